@@ -1,0 +1,5 @@
+#pragma once
+
+// The whole program over the platform adapters: returns the exit status
+// (-2 wrong call, -1 Escape, 0 time-out, 1..10 the choice).
+int pickmenu_main(int argc, char* const* argv);
