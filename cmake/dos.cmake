@@ -23,11 +23,15 @@ set(DOS_RUNTIME_SOURCES
 )
 
 # add_dos_program(target FILE.COM source...): builds DOS_OUTPUT_DIR/FILE.COM.
+# Each program compiles its own objects, so that no two targets share an
+# output file.
 function(add_dos_program target com_name)
   set(objects)
   foreach(source IN LISTS ARGN)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-    set(object ${DOS_OUTPUT_DIR}/objects/${relative}.o)
+    set(object ${DOS_OUTPUT_DIR}/objects/${target}/${relative}.o)
+    get_filename_component(object_dir ${object} DIRECTORY)
+    file(MAKE_DIRECTORY ${object_dir})
     if(source MATCHES "\\.S$")
       set(flags -m16)
     else()
@@ -67,4 +71,6 @@ add_dos_program(pickmenu_dos PICKMENU.COM
   ${CMAKE_SOURCE_DIR}/select/calendar_seconds.cpp
 )
 
-add_subdirectory(tests/dos)
+if(BUILD_TESTING)
+  add_subdirectory(tests/dos)
+endif()
