@@ -14,11 +14,10 @@ set(DOS_CXX_FLAGS
   -mpreferred-stack-boundary=2 -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR})
 set(DOS_LINK_FLAGS -m16 -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
-# The start-up, the process services and the copy routines of every .COM.
+# The start-up and the process services of every .COM.
 set(DOS_RUNTIME_SOURCES
   ${CMAKE_SOURCE_DIR}/cli/start_dos.S
   ${CMAKE_SOURCE_DIR}/cli/dos_process.cpp
-  ${CMAKE_SOURCE_DIR}/cli/memory_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp
 )
 

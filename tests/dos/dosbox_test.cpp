@@ -161,7 +161,7 @@ constexpr uint16_t digit(int d)
 }
 }  // namespace key
 
-// One DOSBox run: a folder mounted as C: with the three programs and a
+// One DOSBox run: a folder mounted as C: with the programs and a
 // batch file that the cases fill before it runs once.
 class DosSession {
 public:
@@ -205,7 +205,7 @@ public:
     {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "c");
-        for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM"})
+        for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM", "FASTCLK.COM"})
             fs::copy_file(fs::path(DOS_PROGRAM_DIR) / program, folder_ / "c" / program);
         write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
         write(folder_ / "dosbox.conf",
@@ -551,24 +551,70 @@ std::string bar_rows(const Screen& screen, const Menu& menu)
 
 class Keys : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
+// The run ended with `exit_code`, the bar on `bar_option` alone and the
+// cursor parked at the top-left corner.
+void expect_menu_end(const DosSession& dos, const std::string& name, const Menu& menu,
+                     int exit_code, int bar_option)
 {
-    const KeyCase& key_case = key_cases[GetParam()];
-    const DosSession& dos = keys_session();
-    std::string name = run_name("K", GetParam());
     ASSERT_TRUE(dos.keys_typed(name));
-    EXPECT_EQ(dos.exit_code(name), key_case.exit_code);
+    EXPECT_EQ(dos.exit_code(name), exit_code);
     Screen screen{};
     ASSERT_TRUE(dos.screen(name, screen));
-    std::string expected(static_cast<size_t>(key_case.menu->option_count), '-');
-    expected[static_cast<size_t>(key_case.bar_option - 1)] = '#';
-    EXPECT_EQ(bar_rows(screen, *key_case.menu), expected);
+    std::string expected(static_cast<size_t>(menu.option_count), '-');
+    expected[static_cast<size_t>(bar_option - 1)] = '#';
+    EXPECT_EQ(bar_rows(screen, menu), expected);
     EXPECT_EQ(screen.cursor_row, 0);
     EXPECT_EQ(screen.cursor_col, 0);
 }
 
+TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
+{
+    const KeyCase& key_case = key_cases[GetParam()];
+    expect_menu_end(keys_session(), run_name("K", GetParam()), *key_case.menu, key_case.exit_code,
+                    key_case.bar_option);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, std::size(key_cases)),
                          [](const auto& info) { return std::string(key_cases[info.param].name); });
+
+// ---------------------------------------------------------------------------
+// The time-out, with FASTCLK's clock running fast from 23:58:00: the first
+// wait runs on past 24:00 as DOSBox tells it.
+
+struct TimeOutCase {
+    const char* name;
+    std::vector<uint16_t> keys;
+    int bar_option;
+};
+
+const TimeOutCase time_out_cases[] = {
+    {"PastMidnight", {}, 1},
+    {"KeysDoNotExtendTheWait", {key::down, key::up, key::down}, 2},
+};
+
+const DosSession& time_out_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("timeout");
+        dos.add("FASTCLK");
+        for (size_t i = 0; i < std::size(time_out_cases); ++i)
+            dos.add_menu_run(run_name("T", i), three.tail, time_out_cases[i].keys);
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class TimeOut : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(TimeOut, EndsWithExitCode0)
+{
+    expect_menu_end(time_out_session(), run_name("T", GetParam()), three, 0,
+                    time_out_cases[GetParam()].bar_option);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(time_out_cases)),
+                         [](const auto& info) { return std::string(time_out_cases[info.param].name); });
 
 // ---------------------------------------------------------------------------
 // The command line: its count, and how the command tail is split.
