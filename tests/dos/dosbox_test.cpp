@@ -241,6 +241,7 @@ public:
         return code;
     }
 
+    // NAME.KEY is made either way (see add_exit_code_record); only its text tells.
     bool keys_typed(const std::string& name) const { return file(name + ".KEY").empty(); }
 
     bool screen(const std::string& name, Screen& screen) const
