@@ -65,7 +65,7 @@ Cell* bios_cell(Screen& screen, int row, int col)
     return &screen.cells[index / screen_cols][index % screen_cols];
 }
 
-// A row of cells as the worked examples give them: UTF-8 text from
+// A row of cells in a picture of the box: UTF-8 text from
 // (row, col) on, the columns wrapping after 255.
 struct Painted {
     int row;
@@ -268,8 +268,8 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// The worked examples of the box, with the bar on the option that the keys
-// leave it on.
+// The box at several places and in several colours, with the bar on the
+// option that the keys leave it on.
 
 struct Bar {
     int row;
