@@ -19,6 +19,7 @@ bool menu_waiting(const PtyTerminal& terminal);
 bool menu_shows(PtyTerminal& terminal, const Picture& picture,
                 const Background& background = prefilled_cell, int timeout_ms = 3000);
 
-// How the terminal was not left as the program found it: termios, pen,
-// cursor at the top-left corner and visible. Empty when all is right.
+// How the terminal was not left as the program found it (at its end, or
+// now while it is stopped): termios, pen, cursor at the top-left corner
+// and visible. Empty when all is right.
 std::string restore_failures(const PtyTerminal& terminal);

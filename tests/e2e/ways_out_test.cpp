@@ -80,9 +80,7 @@ TEST(WaysOut, StopGivesTheTerminalBackAndContinueRepaints) {
     terminal.send("\x1a");
     ASSERT_TRUE(terminal.wait_stopped()) << terminal.status_text();
     terminal.sync();
-    EXPECT_EQ("", termios_difference(terminal.termios_before(), terminal.termios_now()));
-    EXPECT_TRUE(terminal.pen_is_default());
-    EXPECT_TRUE(terminal.cursor_visible());
+    EXPECT_EQ("", restore_failures(terminal));
     EXPECT_EQ("", screen_mismatches(terminal, typical_menu(2)));
 
     // The shell clears the screen while the menu is stopped.
