@@ -29,8 +29,7 @@ struct Arguments {
     explicit Arguments(const Words& call) : words(call)
     {
         words.insert(words.begin(), "pickmenu");
-        for (std::string& w : words)
-            argv.push_back(&w[0]);
+        argv = pointers_to(words);
     }
     int argc() const { return static_cast<int>(argv.size()); }
 };
