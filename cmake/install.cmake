@@ -19,13 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The static program needs no other package; a dynamic one names its libraries.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  # Without dpkg-dev the libraries cannot be looked up: name what the
-  # program links with.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6")
+elseif(NOT PICKMENU_STATIC)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 endif()
 include(CPack)
 

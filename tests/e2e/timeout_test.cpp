@@ -16,6 +16,7 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     if (access(kFakeTime, R_OK) != 0) GTEST_SKIP() << kFakeTime << " is not installed";
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
+    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
     launch.environment = {std::string("LD_PRELOAD=") + kFakeTime, "FAKETIME=+0 x100",
                           "FAKETIME_NO_CACHE=1"};
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));

@@ -29,7 +29,11 @@ done
 for field in Version Maintainer Description; do
     [ -n "$(dpkg-deb --field "$deb" $field)" ] || fail "no $field"
 done
-dpkg-deb --field "$deb" Depends | grep -q 'libc6' || fail "Depends does not name libc6"
+if ! readelf -l "$build/pickmenu" | grep -q INTERP; then
+    [ -z "$(dpkg-deb --field "$deb" Depends)" ] || fail "a static program depends on nothing"
+else
+    dpkg-deb --field "$deb" Depends | grep -q 'libc6' || fail "Depends does not name libc6"
+fi
 
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}')
 expected="-rwxr-xr-x root/root ./usr/bin/pickmenu
