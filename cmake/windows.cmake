@@ -37,7 +37,7 @@ if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX)
 endif()
 
 set(pickmenu_windows_tests ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
-foreach(test screen keys usage idle)
+foreach(test screen keys command_line idle)
   add_test(NAME windows_${test}
            COMMAND bash ${pickmenu_windows_tests}/${test}_test.sh ${pickmenu_windows_dir})
   set_tests_properties(windows_${test} PROPERTIES TIMEOUT 240 LABELS windows)

@@ -42,28 +42,32 @@ batch_lines() {
     printf '%s\r\n' "$@"
 }
 
-# run_case NAME WAIT_FOR COMMAND [KEY...]
+# The letter that fills a row of the screen before the program runs.
+row_letter() { printf "\\x$(printf %x $((97 + $1)))"; }
+
+# start_case NAME WAIT_FOR COMMAND
 # Runs COMMAND (a line of the batch file, e.g. 'pickmenu 12 40 1 14 "Go" A B')
-# on a screen whose rows 0 to 19 are filled with the letters a to t. Once
-# WAIT_FOR shows on the screen (nothing to wait for if empty), sends the keys
-# one by one: tmux key names, and Home and End as wine's console knows them.
-# Leaves in $case_dir: code (ERRORLEVEL), screen and colours (tmux's view),
-# text and attributes (the console buffer; attributes begins with the cursor),
-# level (the highest N for which IF ERRORLEVEL N held), and screen.first and
-# colours.first (tmux's view before the keys).
-run_case() {
+# on a screen whose rows 0 to 19 are filled with the letters a to t, and
+# waits until WAIT_FOR shows on the screen (nothing to wait for if empty).
+# $wine_command starts cmd.exe. In $case_dir, once the case is finished: code
+# (ERRORLEVEL), level (the highest N for which IF ERRORLEVEL N held), screen
+# and colours (tmux's view), text and attributes (the console buffer;
+# attributes begins with the cursor), screen.first and colours.first (tmux's
+# view when WAIT_FOR showed).
+wine_command=wine
+start_case() {
     local name=$1 wait_for=$2 command=$3
-    shift 3
     case_count=$((case_count + 1))
     case_dir=$work/case$case_count
     case_name=$name
+    case_socket=$case_dir/tmux.sock
     mkdir -p "$case_dir"
-    local socket=$case_dir/tmux.sock dir
+    local dir
     dir=$(windows_path "$case_dir")
 
     local fill=() row letter
     for row in $(seq 0 19); do
-        letter=$(printf "\\x$(printf %x $((97 + row)))")
+        letter=$(row_letter "$row")
         fill+=("echo $(printf "%0.s$letter" $(seq 1 79))")
     done
     batch_lines '@echo off' "${fill[@]}" \
@@ -75,37 +79,54 @@ run_case() {
         "> \"$dir\\done\" echo done" \
         'set /p hold=' >"$case_dir/case.cmd"
 
-    tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 \
-        "wine cmd /c \"$dir\\case.cmd\""
+    tmux -S "$case_socket" -f /dev/null new-session -d -x 80 -y 25 \
+        "$wine_command cmd /c \"$dir\\case.cmd\""
 
+    [ -n "$wait_for" ] || return 0
     local tries
-    if [ -n "$wait_for" ]; then
-        for tries in $(seq 1 300); do
-            tmux -S "$socket" capture-pane -p >"$case_dir/screen" 2>/dev/null
-            grep -qF -- "$wait_for" "$case_dir/screen" && break
-            sleep 0.1
-        done
-        cp "$case_dir/screen" "$case_dir/screen.first"
-        tmux -S "$socket" capture-pane -p -e >"$case_dir/colours.first"
-    fi
+    for tries in $(seq 1 300); do
+        tmux -S "$case_socket" capture-pane -p >"$case_dir/screen" 2>/dev/null
+        grep -qF -- "$wait_for" "$case_dir/screen" && break
+        sleep 0.1
+    done
+    cp "$case_dir/screen" "$case_dir/screen.first"
+    tmux -S "$case_socket" capture-pane -p -e >"$case_dir/colours.first"
+}
+
+# Keys one by one: tmux key names, and Home and End as wine's console knows them.
+send_keys() {
     local key
     for key in "$@"; do
         case $key in
-            Home) tmux -S "$socket" send-keys -H 1b 5b 48 ;;
-            End) tmux -S "$socket" send-keys -H 1b 5b 46 ;;
-            *) tmux -S "$socket" send-keys "$key" ;;
+            Home) tmux -S "$case_socket" send-keys -H 1b 5b 48 ;;
+            End) tmux -S "$case_socket" send-keys -H 1b 5b 46 ;;
+            *) tmux -S "$case_socket" send-keys "$key" ;;
         esac
         sleep 0.3   # wine reads a burst of bytes as one escape sequence
     done
-    for tries in $(seq 1 300); do
+}
+
+# finish_case [SECONDS]: waits up to SECONDS (30) for the batch file to get
+# past the program, then takes tmux's view and ends the case's tmux.
+finish_case() {
+    local tries
+    for tries in $(seq 1 $((${1:-30} * 10))); do
         [ -e "$case_dir/done" ] && break
         sleep 0.1
     done
-    tmux -S "$socket" capture-pane -p >"$case_dir/screen"
-    tmux -S "$socket" capture-pane -p -e >"$case_dir/colours"
-    tmux -S "$socket" display-message -p '#{cursor_x} #{cursor_y}' >"$case_dir/cursor"
-    tmux -S "$socket" kill-server 2>/dev/null
+    tmux -S "$case_socket" capture-pane -p >"$case_dir/screen"
+    tmux -S "$case_socket" capture-pane -p -e >"$case_dir/colours"
+    tmux -S "$case_socket" display-message -p '#{cursor_x} #{cursor_y}' >"$case_dir/cursor"
+    tmux -S "$case_socket" kill-server 2>/dev/null
     tr -d '\r ' <"$case_dir/code" >"$case_dir/code.clean" 2>/dev/null
+}
+
+# run_case NAME WAIT_FOR COMMAND [KEY...]
+run_case() {
+    start_case "$1" "$2" "$3"
+    shift 3
+    send_keys "$@"
+    finish_case
 }
 
 check() {

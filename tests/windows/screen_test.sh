@@ -22,7 +22,7 @@ check_picture() {
     local file=$1 row=$2 col=$3 expected letter
     shift 3
     for expected in "$@"; do
-        letter=$(printf "\\x$(printf %x $((97 + row)))")
+        letter=$(row_letter "$row")
         expected=${expected//./$letter}
         check "$file row $row" "$(cells "$file" "$row" "$col" "${#expected}")" "$expected"
         row=$((row + 1))
