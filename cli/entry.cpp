@@ -1,0 +1,35 @@
+#include "cli/entry.h"
+
+#include "cli/popup_layout.h"
+#include "cli/standard_output.h"
+#include "popup/box.h"
+#include "popup/texts.h"
+#include "select/wait_for_choice.h"
+
+namespace {
+
+const char usage_text[] =
+    "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
+    "\t\t <List of options (> 1 and < 11)>\n";
+
+PopupLayout popup;
+
+}  // namespace
+
+bool argument_count_valid(int argc)
+{
+    return argc >= 8 && argc <= 16;
+}
+
+int pickmenu_main(int argc, char* const* argv)
+{
+    if (!argument_count_valid(argc)) {
+        write_standard_output(usage_text);
+        return -2;
+    }
+    popup = PopupLayout{};
+    compute_layout(popup, argc, argv);
+    draw_box(popup);
+    draw_texts(popup, argv + 5);
+    return wait_for_choice(popup);
+}

@@ -1,0 +1,38 @@
+#include "popup/highlight.h"
+
+#include "screen/cells.h"
+
+namespace {
+
+uint8_t option_row(const PopupLayout& p, int option)
+{
+    return static_cast<uint8_t>(p.top + 2 + option);
+}
+
+}  // namespace
+
+void toggle_cell(uint8_t row, uint8_t col)
+{
+    set_cursor(row, col);
+    uint16_t value = get_cell();
+    uint8_t attribute = static_cast<uint8_t>(value >> 8);
+    uint8_t swapped = static_cast<uint8_t>((attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F));
+    put_cell(value & 0xFF, swapped);
+}
+
+void paint_highlight(const PopupLayout& p)
+{
+    uint8_t row = option_row(p, p.selected);
+    for (int c = p.left + p.width - 2; c >= p.left + 1; --c)
+        toggle_cell(row, static_cast<uint8_t>(c));
+}
+
+void move_highlight(const PopupLayout& p)
+{
+    uint8_t new_row = option_row(p, p.selected);
+    uint8_t old_row = option_row(p, p.previous);
+    for (int c = p.left + p.width - 2; c >= p.left + 1; --c) {
+        toggle_cell(new_row, static_cast<uint8_t>(c));
+        toggle_cell(old_row, static_cast<uint8_t>(c));
+    }
+}

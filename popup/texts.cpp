@@ -1,0 +1,22 @@
+#include "popup/texts.h"
+
+#include "cli/text_length.h"
+#include "screen/cells.h"
+
+namespace {
+
+void centred_text(int row, const PopupLayout& p, const char* text)
+{
+    // Only the low 8 bits of the column count, so the half length may wrap.
+    int half = static_cast<int>(text_length(text) / 2 & 0xFF);
+    put_text(row, p.center_col - half, p.attribute, text);
+}
+
+}  // namespace
+
+void draw_texts(const PopupLayout& p, char* const* texts)
+{
+    centred_text(p.top + 1, p, texts[0]);
+    for (int k = 1; k <= p.option_count; ++k)
+        centred_text(p.top + 2 + k, p, texts[k]);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "popup/highlight.h"
+#include "screen/cells.h"
+#include "tests/draw.h"
+#include "tests/fake_screen.h"
+
+namespace {
+
+// Attributes of a row's columns from..to, as a compact string of hex bytes.
+std::string attributes(int row, int from, int to)
+{
+    std::string text;
+    char hex[4];
+    for (int c = from; c <= to; ++c) {
+        snprintf(hex, sizeof hex, "%02X ", fake_screen::attribute(row, c));
+        text += hex;
+    }
+    return text;
+}
+
+std::string repeat(const char* hex, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += hex;
+    return text;
+}
+
+TEST(Highlight, PaintsTheWholeInteriorOfOptionOne)
+{
+    PopupLayout p = draw_call({"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"});
+    paint_highlight(p);
+    EXPECT_EQ(attributes(12, 34, 46), "1E " + repeat("E1 ", 10) + "1E 1E ");
+    EXPECT_EQ(attributes(13, 34, 46), repeat("1E ", 13));
+    EXPECT_EQ(fake_screen::row_text(12, 34, 45), "║   Alpha  ║");
+    // Left on the leftmost bar cell.
+    EXPECT_EQ(fake_screen::cursor_row(), 12);
+    EXPECT_EQ(fake_screen::cursor_col(), 35);
+}
+
+TEST(Highlight, MoveSwapsTheTwoRowsBack)
+{
+    PopupLayout p = draw_call({"12", "40", "1", "31", "T", "a", "b", "c"});
+    paint_highlight(p);
+    p.selected = 3;
+    move_highlight(p);
+    p.previous = 3;
+    EXPECT_EQ(attributes(12, 37, 43), repeat("1F ", 7));
+    EXPECT_EQ(attributes(14, 37, 43), "1F " + repeat("F1 ", 5) + "1F ");
+    EXPECT_EQ(fake_screen::cursor_row(), 12);  // the old row is toggled last
+    EXPECT_EQ(fake_screen::cursor_col(), 38);
+}
+
+TEST(Highlight, SameRowTwiceChangesNothing)
+{
+    PopupLayout p = draw_call({"12", "40", "1", "14", "T", "a", "b"});
+    paint_highlight(p);
+    std::string before = attributes(12, 36, 44);
+    move_highlight(p);
+    EXPECT_EQ(attributes(12, 36, 44), before);
+}
+
+TEST(Highlight, EqualHalvesShowNoBar)
+{
+    PopupLayout p = draw_call({"12", "40", "7", "7", "T", "a", "b"});
+    paint_highlight(p);
+    EXPECT_EQ(attributes(12, 37, 43), repeat("77 ", 7));
+}
+
+TEST(Highlight, BrightForegroundBecomesTheHighBit)
+{
+    fake_screen::reset();
+    set_cursor(0, 0);
+    put_cell('x', 0x1E);
+    toggle_cell(0, 0);
+    EXPECT_EQ(fake_screen::attribute(0, 0), 0xE1);
+    EXPECT_EQ(fake_screen::character(0, 0), 'x');
+    toggle_cell(0, 0);
+    EXPECT_EQ(fake_screen::attribute(0, 0), 0x1E);
+}
+
+TEST(Highlight, WrapsWithTheBox)
+{
+    PopupLayout p = draw_call({"12", "2", "1", "14", "Go", "A", "B"});
+    paint_highlight(p);
+    // Interior columns 0 to 4; the border at 255 and 5 stays.
+    EXPECT_EQ(attributes(12, 0, 5), repeat("E1 ", 5) + "1E ");
+    EXPECT_EQ(fake_screen::attribute(12, 255), 0x1E);
+}
+
+}  // namespace

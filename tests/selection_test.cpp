@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/entry.h"
+#include "select/key_tables.h"
+#include "tests/draw.h"
+#include "tests/fake_keyboard.h"
+#include "tests/fake_screen.h"
+
+namespace {
+
+const std::string up = std::string("\0\x48", 2), down = std::string("\0\x50", 2);
+const std::string home = std::string("\0\x47", 2), end = std::string("\0\x4F", 2);
+const std::string page_up = std::string("\0\x49", 2), page_down = std::string("\0\x51", 2);
+const std::string left = std::string("\0\x4B", 2), right = std::string("\0\x4D", 2);
+const std::string insert = std::string("\0\x52", 2), del = std::string("\0\x53", 2);
+const std::string enter = "\r", escape = "\x1B";
+
+std::string f(int k)
+{
+    return std::string(1, '\0') + static_cast<char>(0x3A + k);
+}
+
+std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
+{
+    return std::string(1, '\0') + static_cast<char>(0x53 + k);
+}
+
+// Runs the whole program over the fakes with `options` options.
+int run(int options, const std::string& keys)
+{
+    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
+    for (int k = 1; k <= options; ++k)
+        words.push_back("Option" + std::to_string(k));
+    std::vector<char*> argv = pointers_to(words);
+    fake_screen::reset();
+    fake_keyboard::reset();
+    fake_keyboard::type(keys);
+    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
+}
+
+// Which option rows show the bar (attribute with swapped halves).
+std::vector<int> bar_rows(int options)
+{
+    std::vector<int> rows;
+    int top = 12 - (options + 4) / 2;
+    for (int k = 1; k <= options; ++k)
+        if (fake_screen::attribute(top + 2 + k, 40) == 0xE1)
+            rows.push_back(k);
+    return rows;
+}
+
+TEST(Selection, KeysAndTheirExitCodes)
+{
+    struct Case {
+        int options;
+        std::string keys;
+        int status;
+        int bar;  // the option that shows the bar at the end
+    } cases[] = {
+        {3, enter, 1, 1},
+        {3, down + enter, 2, 2},
+        {3, up + enter, 3, 3},                    // wraps to the last
+        {3, down + down + down + enter, 1, 1},    // and back to the first
+        {3, end + enter, 3, 3},
+        {3, page_down + home + enter, 1, 1},
+        {3, page_down + page_up + enter, 1, 1},
+        {3, page_down + page_down + enter, 3, 3}, // already there: nothing changes
+        {4, "3" + enter, 4, 4},                   // digit d is option d + 1
+        {4, "4" + f(5) + enter, 1, 1},            // beyond the count: nothing
+        {4, f(4), 4, 1},                          // chosen without moving the bar
+        {3, f(3), 3, 1},
+        {2, f(1), 1, 1},
+        {2, f(2), 2, 1},
+        {2, f(3) + "2" + "0" + enter, 1, 1},
+        {10, "9" + enter, 10, 10},
+        {10, f(10), 10, 1},
+        {3, escape, -1, 1},
+        {3, down + escape, -1, 2},
+        {3, left + right + insert + del + "x" + enter, 1, 1},
+        {3, shift_f(1) + shift_f(2) + enter, 1, 1},
+        {3, std::string(1, '\0') + '\x03' + enter, 1, 1},  // Ctrl-@
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        EXPECT_EQ(run(c.options, c.keys), c.status);
+        EXPECT_EQ(bar_rows(c.options), std::vector<int>{c.bar});
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
+// A two-option menu whose keys arrive as the fake clock passes `keys_at`.
+int run_until(int32_t start, const std::vector<std::pair<int32_t, std::string>>& keys_at)
+{
+    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "T", "a", "b"};
+    std::vector<char*> argv = pointers_to(words);
+    fake_screen::reset();
+    fake_keyboard::reset(start);
+    for (const auto& key : keys_at)
+        fake_keyboard::type_after(key.first, key.second);
+    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Selection, GivesUpAfter300SecondsWhateverIsPressed)
+{
+    std::vector<std::pair<int32_t, std::string>> keys;
+    for (int t = 10; t < 300; t += 10)
+        keys.push_back({t, down});
+    EXPECT_EQ(run_until(5000, keys), 0);
+    EXPECT_EQ(fake_keyboard::now(), 5300);
+    EXPECT_EQ(fake_screen::cursor_row(), 0);
+    EXPECT_EQ(fake_screen::cursor_col(), 0);
+}
+
+TEST(Selection, AKeyWaitingAtTheDeadlineIsNotRead)
+{
+    EXPECT_EQ(run_until(0, {{300, enter}}), 0);
+    EXPECT_EQ(run_until(0, {{299, enter}}), 1);
+}
+
+TEST(Selection, TypeAheadIsHandledInOrder)
+{
+    EXPECT_EQ(run(5, down + down + up + "4" + up + enter), 4);
+}
+
+TEST(Usage, WrongCountsWriteTheTextAndDrawNothing)
+{
+    const std::string usage =
+        "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
+        "\t\t <List of options (> 1 and < 11)>\n";
+    ASSERT_EQ(usage.size(), 113u);
+    for (int argc : {1, 2, 7, 17, 30}) {
+        std::vector<std::string> words(argc, "1");
+        std::vector<char*> argv = pointers_to(words);
+        fake_screen::reset();
+        fake_keyboard::reset();
+        EXPECT_EQ(pickmenu_main(argc, argv.data()), -2) << argc;
+        EXPECT_EQ(fake_keyboard::standard_output(), usage);
+        EXPECT_EQ(fake_screen::calls(), 0);
+    }
+}
+
+TEST(KeyTables, SelectionStaysWithinTheOptions)
+{
+    for (int count = 2; count <= 10; ++count)
+        for (int selected = 1; selected <= count; ++selected)
+            for (int first = 0; first < 256; ++first)
+                for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
+                    KeyEffect e = key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
+                                             static_cast<uint8_t>(count), static_cast<int16_t>(selected));
+                    if (e.ends)
+                        ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
+                    else
+                        ASSERT_TRUE(e.value >= 1 && e.value <= count);
+                }
+}
+
+}  // namespace
