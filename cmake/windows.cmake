@@ -1,6 +1,6 @@
 # The Windows console program: cross-built with MinGW-w64 into build/win and
 # tested under wine. Included once by the top-level CMakeLists.txt, after
-# PICKMENU_CORE_SOURCES and enable_testing().
+# PICKMENU_CORE_SOURCES and the tests.
 option(PICKMENU_WINDOWS "Cross-build pickmenu.exe and test it under wine" ON)
 if(NOT PICKMENU_WINDOWS)
   return()
@@ -8,8 +8,13 @@ endif()
 
 find_program(PICKMENU_MINGW_CXX x86_64-w64-mingw32-g++-win32)
 if(NOT PICKMENU_MINGW_CXX)
-  message(FATAL_ERROR "The Windows build needs Debian's g++-mingw-w64-x86-64-win32 "
-                      "(or configure with -DPICKMENU_WINDOWS=OFF)")
+  if(BUILD_TESTING)
+    # The tests must not go missing quietly.
+    message(FATAL_ERROR "The Windows build needs Debian's g++-mingw-w64-x86-64-win32 "
+                        "(or configure with -DPICKMENU_WINDOWS=OFF)")
+  endif()
+  message(STATUS "No MinGW-w64: pickmenu.exe is not built")
+  return()
 endif()
 
 set(pickmenu_windows_dir ${CMAKE_BINARY_DIR}/win)
@@ -29,10 +34,15 @@ ExternalProject_Add(pickmenu_windows
   BUILD_ALWAYS ON
 )
 
+if(NOT BUILD_TESTING)
+  return()
+endif()
+
 find_program(PICKMENU_WINE wine)
 find_program(PICKMENU_TMUX tmux)
-if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX)
-  message(FATAL_ERROR "The Windows tests need Debian's wine, wine64 and tmux "
+find_program(PICKMENU_FAKETIME faketime)
+if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX OR NOT PICKMENU_FAKETIME)
+  message(FATAL_ERROR "The Windows tests need Debian's wine, wine64, tmux and faketime "
                       "(or configure with -DPICKMENU_WINDOWS=OFF)")
 endif()
 

@@ -8,6 +8,7 @@
 set -u
 export LC_ALL=C.UTF-8   # wine writes the console to the terminal in this charset
 export WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml='   # no .NET or browser installers to ask about
 
 win_dir=$(cd "$1" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pickmenu-wine.XXXXXX")

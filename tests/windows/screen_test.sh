@@ -57,7 +57,7 @@ check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
 run_case "box past the top" "A" 'pickmenu 1 40 1 14 Go A B' Enter
 check_exit_code 1
 check_picture text 0 36 \
-    '...«.»...' \
+    '...« »...' \
     '....A....' \
     '....B....' \
     '.╚═════╝▒' \
@@ -82,7 +82,7 @@ check_picture text 9 0 \
 run_case "text beyond ASCII" "Caf" "pickmenu 12 40 1 14 Menu Caf$(printf '\x82') Th$(printf '\x82')" Down Enter
 check_exit_code 2
 check "first option after the bar left it" "$(cells text 12 37 5)" " Café"
-check "second option under the bar" "$(cells text 13 38 4)" "Thé "
+check "second option under the bar" "$(cells text 13 38 5)" " Thé "
 check "its attributes" "$(attributes 13 37 6)" "$(repeated E1 6)"
 
 report
