@@ -1,6 +1,7 @@
 // Writes what the console window shows: each row's characters as UTF-8 to
 // the first file, each row's attributes as hex pairs to the second, which
-// starts with the cursor's column and row. Changes nothing on the console.
+// starts with the cursor's column and row and the console's input mode.
+// Changes nothing on the console.
 #include <windows.h>
 
 #include <cstdio>
@@ -18,9 +19,13 @@ int main(int argc, char** argv)
     FILE* attributes = std::fopen(argv[2], "wb");
     if (!text || !attributes)
         return 4;
+    HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD mode = 0;
+    GetConsoleMode(input, &mode);
     const SMALL_RECT window = info.srWindow;
-    std::fprintf(attributes, "cursor %d %d\n", info.dwCursorPosition.X - window.Left,
-        info.dwCursorPosition.Y - window.Top);
+    std::fprintf(attributes, "cursor %d %d input-mode %lX\n", info.dwCursorPosition.X - window.Left,
+        info.dwCursorPosition.Y - window.Top, (unsigned long)mode);
     CHAR_INFO row[512];
     const SHORT width = SHORT(window.Right - window.Left + 1);
     if (width > 512)

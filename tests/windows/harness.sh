@@ -53,8 +53,9 @@ row_letter() { printf "\\x$(printf %x $((97 + $1)))"; }
 # $wine_command starts cmd.exe. In $case_dir, once the case is finished: code
 # (ERRORLEVEL), level (the highest N for which IF ERRORLEVEL N held), screen
 # and colours (tmux's view), text and attributes (the console buffer;
-# attributes begins with the cursor), screen.first and colours.first (tmux's
-# view when WAIT_FOR showed).
+# attributes begins with the cursor and input mode; attributes.before is from
+# before the program), screen.first and colours.first (tmux's view when
+# WAIT_FOR showed).
 wine_command=wine
 start_case() {
     local name=$1 wait_for=$2 command=$3
@@ -73,6 +74,7 @@ start_case() {
     done
     batch_lines '@echo off' "${fill[@]}" \
         "set PATH=$(windows_path "$win_dir");%PATH%" \
+        "dump_console \"$dir\\text.before\" \"$dir\\attributes.before\"" \
         "$command" \
         "> \"$dir\\code\" echo %ERRORLEVEL%" \
         "for /l %%k in (1,1,255) do if errorlevel %%k > \"$dir\\level\" echo %%k" \
@@ -80,8 +82,9 @@ start_case() {
         "> \"$dir\\done\" echo done" \
         'set /p hold=' >"$case_dir/case.cmd"
 
+    # The pane stays when wine ends early, so the screen can still be read.
     tmux -S "$case_socket" -f /dev/null new-session -d -x 80 -y 25 \
-        "$wine_command cmd /c \"$dir\\case.cmd\""
+        "$wine_command cmd /c \"$dir\\case.cmd\"" \; set-option remain-on-exit on
 
     [ -n "$wait_for" ] || return 0
     local tries
@@ -119,7 +122,7 @@ finish_case() {
     tmux -S "$case_socket" capture-pane -p -e >"$case_dir/colours"
     tmux -S "$case_socket" display-message -p '#{cursor_x} #{cursor_y}' >"$case_dir/cursor"
     tmux -S "$case_socket" kill-server 2>/dev/null
-    tr -d '\r ' <"$case_dir/code" >"$case_dir/code.clean" 2>/dev/null
+    { tr -d '\r ' <"$case_dir/code" >"$case_dir/code.clean"; } 2>/dev/null
 }
 
 # run_case NAME WAIT_FOR COMMAND [KEY...]
@@ -174,7 +177,15 @@ repeated() {
     printf "%0.s$attribute" $(seq 1 "$count")
 }
 
-buffer_cursor() { sed -n 1p "$case_dir/attributes" | cut -d' ' -f2-; }
+buffer_cursor() { sed -n 1p "$case_dir/attributes" | cut -d' ' -f2,3; }
+
+# The console's input mode before the program ran and after it.
+input_modes() {
+    local file
+    for file in attributes.before attributes; do
+        sed -n 1p "$case_dir/$file" | cut -d' ' -f5
+    done | tr '\n' ' '
+}
 
 # The PC's colour number as the terminal's: blue and red trade bits.
 terminal_colour() {

@@ -3,7 +3,8 @@
 # seconds of calendar time however many keys were pressed.
 source "$(dirname "$0")/harness.sh" "$1"
 
-# CPU time, in clock ticks, of the program's process in this prefix.
+# CPU time, in clock ticks, of the program's process in this prefix; none
+# once it has ended.
 program_ticks() {
     local process
     for process in /proc/[0-9]*; do
@@ -33,6 +34,19 @@ run_idle_case() {
     fi
 }
 run_idle_case
+
+# Ctrl-C is the console's: it ends the program (under wine, the batch file
+# with it), and the box stays.
+start_case "Ctrl-C" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+send_keys C-c
+for tries in $(seq 1 100); do
+    [ "$(program_ticks)" = none ] && break
+    sleep 0.1
+done
+check "program ended" "$(program_ticks)" none
+finish_case 1
+# Wine's ending scrolls the terminal by a row.
+check "box after Ctrl-C" "$(grep -c '║ Pick one ║▒' "$case_dir/screen")" 1
 
 # The clocks of wine and its programs run 20 times fast: 300 seconds take 15.
 # The wine server must run on the same clock as its programs, so the next

@@ -51,6 +51,8 @@ check "colours of the last bar" "$(shown_colours colours 13 35 10)" \
     "$(expected_terminal_colours E1 10)"
 check "cursor in the buffer" "$(buffer_cursor)" "0 0"
 check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
+modes=($(input_modes))
+check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
 
 # The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
 # The bar on row 1 swaps what it finds, the letters' 07 included.
