@@ -2,6 +2,7 @@
 #include "cli/split_command_line.h"
 #include "cli/standard_output.h"
 #include "screen/cp437.h"
+#include "select/keyboard_windows.h"
 
 #include <windows.h>
 
@@ -33,8 +34,11 @@ int main()
     int count = split_command_line(line, texts, sizeof texts, args, max_args);
     if (count > max_args)
         count = max_args;
-    for (int i = 0; i < count; ++i)
-        utf8_to_cp437(args[i]);
+    if (argument_count_valid(count)) {
+        for (int i = 0; i < count; ++i)
+            utf8_to_cp437(args[i]);
+        hold_console_input();
+    }
     // ERRORLEVEL sees the low 8 bits, as DOS shows them: -1 is 255, -2 is 254.
     return pickmenu_main(count, args) & 0xFF;
 }

@@ -2,6 +2,7 @@
 
 #include "screen/cp437.h"
 #include "select/clock_windows.h"
+#include "select/keyboard_windows.h"
 
 #include <windows.h>
 
@@ -35,18 +36,8 @@ BOOL WINAPI on_break(DWORD)
 
 HANDLE console_input()
 {
-    if (input != INVALID_HANDLE_VALUE)
-        return input;
-    // The console even when standard input is redirected, as the BIOS keyboard would be.
-    input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        nullptr, OPEN_EXISTING, 0, nullptr);
-    if (GetConsoleMode(input, &saved_mode)) {
-        mode_saved = true;
-        std::atexit(restore_mode);
-        SetConsoleCtrlHandler(on_break, TRUE);
-        // One key at a time without echo; Ctrl-C stays with the console.
-        SetConsoleMode(input, ENABLE_PROCESSED_INPUT);
-    }
+    if (input == INVALID_HANDLE_VALUE)
+        hold_console_input();
     return input;
 }
 
@@ -126,6 +117,22 @@ void take_event()
 }
 
 }  // namespace
+
+void hold_console_input()
+{
+    if (input != INVALID_HANDLE_VALUE)
+        return;
+    // The console even when standard input is redirected, as the BIOS keyboard would be.
+    input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    if (GetConsoleMode(input, &saved_mode)) {
+        mode_saved = true;
+        std::atexit(restore_mode);
+        SetConsoleCtrlHandler(on_break, TRUE);
+        // Ctrl-C stays with the console.
+        SetConsoleMode(input, ENABLE_PROCESSED_INPUT);
+    }
+}
 
 bool key_available()
 {
