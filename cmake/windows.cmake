@@ -1,19 +1,9 @@
-# The Windows console program: cross-built with MinGW-w64 into build/win and
-# tested under wine. Included once by the top-level CMakeLists.txt, after
-# PICKMENU_CORE_SOURCES and the tests.
-option(PICKMENU_WINDOWS "Cross-build pickmenu.exe and test it under wine" ON)
-if(NOT PICKMENU_WINDOWS)
-  return()
-endif()
-
+# The Windows console program, where MinGW-w64 is at hand: cross-built into
+# build/win and tested under wine. Included by the top-level CMakeLists.txt,
+# after PICKMENU_CORE_SOURCES and the tests.
 find_program(PICKMENU_MINGW_CXX x86_64-w64-mingw32-g++-win32)
 if(NOT PICKMENU_MINGW_CXX)
-  if(BUILD_TESTING)
-    # The tests must not go missing quietly.
-    message(FATAL_ERROR "The Windows build needs Debian's g++-mingw-w64-x86-64-win32 "
-                        "(or configure with -DPICKMENU_WINDOWS=OFF)")
-  endif()
-  message(STATUS "No MinGW-w64: pickmenu.exe is not built")
+  message(STATUS "No MinGW-w64 (g++-mingw-w64-x86-64-win32): the Windows program is not built")
   return()
 endif()
 
@@ -40,10 +30,10 @@ endif()
 
 find_program(PICKMENU_WINE wine)
 find_program(PICKMENU_TMUX tmux)
-find_program(PICKMENU_FAKETIME faketime)
-if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX OR NOT PICKMENU_FAKETIME)
-  message(FATAL_ERROR "The Windows tests need Debian's wine, wine64, tmux and faketime "
-                      "(or configure with -DPICKMENU_WINDOWS=OFF)")
+set(pickmenu_faketime /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
+if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX OR NOT EXISTS ${pickmenu_faketime})
+  message(STATUS "No wine, wine64, tmux or libfaketime: the Windows program is not tested")
+  return()
 endif()
 
 set(pickmenu_windows_tests ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)

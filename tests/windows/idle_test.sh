@@ -53,7 +53,7 @@ check "box after Ctrl-C" "$(grep -c '║ Pick one ║▒' "$case_dir/screen")" 1
 # wine to start brings up a new one.
 wineserver -k
 wineserver -w
-wine_command="faketime -f '+0 x20' wine"
+wine_command="env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME='+0 x20' wine"
 start_case "time-out" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 shown=$(date +%s)
 send_keys Down Down Up
