@@ -47,4 +47,13 @@ check_exit_code 255
 check "title at 12, 40" "$(cells text 10 36 8)" "Pick one"
 check "attribute 1E" "$(attributes 10 36 1)" "1E"
 
+# The README's example script, with its ladder of IF ERRORLEVEL tests.
+example=$(windows_path "$(cd "$(dirname "$0")/../../examples" && pwd)/menu.cmd")
+for entry in 'F2|Sums chosen.' 'Down Down Enter|Games chosen.' 'Escape|Cancelled.'; do
+    IFS='|' read -r keys answer <<<"$entry"
+    read -r -a key_list <<<"$keys"
+    run_case "example script, $keys" "Main menu" "call \"$example\"" "${key_list[@]}"
+    check "its answer" "$(cells text 0 0 ${#answer})" "$answer"
+done
+
 report
