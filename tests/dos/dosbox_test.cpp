@@ -176,6 +176,15 @@ public:
                       const std::vector<uint16_t>& keys)
     {
         add("SCREEN FILL");
+        add_keys(name, keys);
+        add("PICKMENU " + tail);
+        add_exit_code_record(name);
+        add("SCREEN SAVE " + name + ".SCR");
+    }
+
+    // PUSHKEYS with `keys`; NAME.KEY tells whether it typed them all.
+    void add_keys(const std::string& name, const std::vector<uint16_t>& keys)
+    {
         std::string push = "PUSHKEYS";
         for (uint16_t word : keys) {
             char hex[8];
@@ -184,10 +193,10 @@ public:
         }
         add(push);
         add("IF ERRORLEVEL 1 ECHO not typed>" + name + ".KEY");
-        add("PICKMENU " + tail);
-        add_exit_code_record(name);
-        add("SCREEN SAVE " + name + ".SCR");
     }
+
+    // A file to go onto C: beside the programs, unchanged.
+    void copy_in(const fs::path& file) { copied_in_.push_back(file); }
 
     // A redirection on a line opens its file even where IF turns the line
     // down, so every threshold appends, and the last line of NAME.EL is the
@@ -207,6 +216,8 @@ public:
         fs::create_directories(folder_ / "c");
         for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM", "FASTCLK.COM"})
             fs::copy_file(fs::path(DOS_PROGRAM_DIR) / program, folder_ / "c" / program);
+        for (const fs::path& file : copied_in_)
+            fs::copy_file(file, folder_ / "c" / file.filename());
         write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
         write(folder_ / "dosbox.conf",
               "[sdl]\nfullscreen=false\noutput=surface\n"
@@ -265,6 +276,7 @@ private:
 
     fs::path folder_;
     std::string batch_;
+    std::vector<fs::path> copied_in_;
 };
 
 // ---------------------------------------------------------------------------
@@ -616,6 +628,76 @@ TEST_P(TimeOut, EndsWithExitCode0)
 
 INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(time_out_cases)),
                          [](const auto& info) { return std::string(time_out_cases[info.param].name); });
+
+// ---------------------------------------------------------------------------
+// The example batch file as it is shipped, on every branch. The shell drops
+// the redirection of a line that CALLs a batch file or names it, so COMMAND /C
+// runs it, with its output in NAME.TXT.
+
+struct ExampleCase {
+    const char* name;
+    std::vector<uint16_t> keys;
+    const char* printed;
+};
+
+const ExampleCase example_cases[] = {
+    {"EnterChoosesLetters", {key::enter}, "Letters chosen."},
+    {"DownEnterChoosesSums", {key::down, key::enter}, "Sums chosen."},
+    {"F3ChoosesGames", {key::f(3)}, "Games chosen."},
+    {"EndEnterChoosesGames", {key::end, key::enter}, "Games chosen."},
+    {"EscapeCancels", {key::escape}, "Cancelled."},
+};
+
+// Last in its run: FASTCLK cannot be undone.
+const ExampleCase example_time_out = {"NobodyChooses", {}, "Nobody chose within five minutes."};
+
+const DosSession& example_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("example");
+        dos.copy_in(fs::path(EXAMPLES_DIR) / "MENU.BAT");
+        auto add_example_run = [&dos](const std::string& name, const ExampleCase& example) {
+            dos.add_keys(name, example.keys);
+            dos.add("COMMAND /C MENU.BAT >" + name + ".TXT");
+        };
+        for (size_t i = 0; i < std::size(example_cases); ++i)
+            add_example_run(run_name("E", i), example_cases[i]);
+        dos.add("FASTCLK");
+        add_example_run("ETIME", example_time_out);
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+// The new shell starts with echo on, so the example's ECHO OFF shows before
+// it takes effect; the example's own output is all that follows it.
+void expect_printed(const DosSession& dos, const std::string& name, const ExampleCase& example)
+{
+    ASSERT_TRUE(dos.keys_typed(name));
+    std::string output = dos.file(name + ".TXT");
+    size_t echo_off = output.find("ECHO OFF");
+    ASSERT_NE(echo_off, std::string::npos) << output;
+    size_t line_end = output.find('\n', echo_off);
+    ASSERT_NE(line_end, std::string::npos) << output;
+    EXPECT_EQ(output.substr(line_end + 1), std::string(example.printed) + "\r\n");
+}
+
+class ExampleBatchFile : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ExampleBatchFile, PrintsWhatWasChosen)
+{
+    expect_printed(example_session(), run_name("E", GetParam()), example_cases[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, ExampleBatchFile,
+                         ::testing::Range(size_t{0}, std::size(example_cases)),
+                         [](const auto& info) { return std::string(example_cases[info.param].name); });
+
+TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
+{
+    expect_printed(example_session(), "ETIME", example_time_out);
+}
 
 // ---------------------------------------------------------------------------
 // The command line: its count, and how the command tail is split.
