@@ -32,4 +32,24 @@ TEST(EndOfInput, MenuWaitsThenEndsCleanlyOnSigterm)
     }
 }
 
+// Keys typed on the terminal are not the input when input is elsewhere,
+// even with standard input closed, where the terminal could take its place.
+TEST(EndOfInput, KeysOnTheTerminalAreNotTakenWhenInputIsElsewhere)
+{
+    for (const auto& c : inputs) {
+        if (c.input == Input::terminal)
+            continue;
+        SCOPED_TRACE(c.name);
+        TerminalRun run = start_on_terminal(three_options(), 25, 80, c.input);
+        EXPECT_TRUE(read_until(run, 0, box_corner));
+        type(run, "\033[B\r");
+        read_for(run, 500);
+        EXPECT_TRUE(still_running(run));
+        kill(run.program, SIGTERM);
+        Ending e = finish(run);
+        EXPECT_EQ(e.signal, SIGTERM);
+        EXPECT_TRUE(modes_restored(run));
+    }
+}
+
 }  // namespace
