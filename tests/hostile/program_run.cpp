@@ -106,6 +106,30 @@ int open_or_die(const char* path, int flags)
 
 }  // namespace
 
+TerminalRun::TerminalRun(TerminalRun&& other) noexcept
+    : leader(other.leader),
+      program(other.program),
+      master(other.master),
+      slave(other.slave),
+      modes_before(other.modes_before),
+      output(std::move(other.output))
+{
+    other.leader = other.program = other.master = other.slave = -1;
+}
+
+TerminalRun::~TerminalRun()
+{
+    if (still_running(*this)) {
+        kill(program, SIGKILL);
+        kill(leader, SIGKILL);
+        waitpid(leader, nullptr, 0);
+    }
+    if (master >= 0)
+        close(master);
+    if (slave >= 0)
+        close(slave);
+}
+
 TerminalRun start_on_terminal(const std::vector<std::string>& args, int rows, int cols, Input input)
 {
     TerminalRun run;
@@ -229,27 +253,48 @@ void resize(TerminalRun& run, int rows, int cols)
 bool still_running(const TerminalRun& run)
 {
     int status;
-    return waitpid(run.leader, &status, WNOHANG) == 0;
+    return run.leader > 0 && waitpid(run.leader, &status, WNOHANG) == 0;
 }
 
-bool wait_until_stopped(const TerminalRun& run, int ms)
+namespace {
+
+// The state letter of /proc/PID/stat, or "" once the process is gone.
+std::string process_state(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    stat >> number >> name >> state;  // the name is in parentheses, without blanks here
+    return state;
+}
+
+bool wait_for_state(pid_t pid, const char* states, int ms)
 {
     Clock::time_point start = Clock::now();
-    std::string path = "/proc/" + std::to_string(run.program) + "/stat";
     while (ms_since(start) < ms) {
-        std::ifstream stat(path);
-        std::string pid, name, state;
-        stat >> pid >> name >> state;  // the name is in parentheses, without blanks here
-        if (state == "T")
+        std::string state = process_state(pid);
+        if (state.size() <= 1 && strchr(states, state.empty() ? '-' : state[0]) != nullptr)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
 
+}  // namespace
+
+bool wait_until_stopped(const TerminalRun& run, int ms) { return wait_for_state(run.program, "T", ms); }
+
+bool wait_until_gone(pid_t pid, int ms) { return wait_for_state(pid, "Z-", ms); }
+
+void hang_up(TerminalRun& run)
+{
+    close(run.master);
+    run.master = -1;
+}
+
 Ending finish(TerminalRun& run, int ms)
 {
     Ending e = wait_for(run.leader, ms, [&] { append_available(run.master, run.output, 20); });
+    run.leader = -1;  // reaped
     if (e.timed_out && run.program > 0)
         kill(run.program, SIGKILL);
     for (size_t before = 0; before != run.output.size();) {

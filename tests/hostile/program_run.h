@@ -29,6 +29,11 @@ struct TerminalRun {
     int slave = -1;      // kept open to read the terminal's modes afterwards
     termios modes_before{};
     std::string output;  // everything the program sent to the terminal
+
+    TerminalRun() = default;
+    TerminalRun(TerminalRun&& other) noexcept;
+    TerminalRun& operator=(TerminalRun&&) = delete;
+    ~TerminalRun();  // kills what still runs, closes the terminal
 };
 
 TerminalRun start_on_terminal(const std::vector<std::string>& args, int rows, int cols,
@@ -40,7 +45,9 @@ void settle(TerminalRun& run);  // reads until the program sends nothing for a w
 void resize(TerminalRun& run, int rows, int cols);
 bool still_running(const TerminalRun& run);
 bool wait_until_stopped(const TerminalRun& run, int ms = 5000);
-Ending finish(TerminalRun& run, int ms = 10000);  // closes everything
+bool wait_until_gone(pid_t pid, int ms = 5000);  // ended, perhaps not yet reaped
+void hang_up(TerminalRun& run);                  // the terminal goes away
+Ending finish(TerminalRun& run, int ms = 10000);
 bool modes_restored(const TerminalRun& run);
 
 // Without a terminal: a new session with no controlling terminal.
