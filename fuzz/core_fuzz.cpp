@@ -12,6 +12,11 @@
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
+// Checked: the status is what the key tables give; at every poll the bar is
+// on the selected option and on nothing else, the cursor is parked and the
+// deadline is still ahead; drawing stays within the box's rows, and the loop
+// touches only the options' interiors; every cell access follows a cursor
+// move (a write may follow the read of its cell); a wrong call draws nothing.
 //
 // Input: screen rows, screen columns, 4 bytes of start time, argc, then the
 // arguments each ending at a NUL, then the script. At each poll of the
@@ -57,11 +62,35 @@ int key_bytes_due;       // read_key calls the loop may make now
 uint8_t last_first, last_scan;
 bool ending_key_read;    // the program must end without another poll
 
-bool ending_key(uint8_t first, uint8_t scan)
+// The key tables as a user reads them: what the selection becomes, or the
+// status the key ends the program with.
+int selection;
+int expected_status;
+
+void press(uint8_t first, uint8_t scan)
 {
-    if (first == 0x0D || first == 0x1B)
-        return true;
-    return first == 0 && scan >= 0x3B && scan < 0x3B + layout.option_count;
+    int n = layout.option_count;
+    ending_key_read = true;
+    if (first == 0x0D)
+        expected_status = selection;
+    else if (first == 0x1B)
+        expected_status = -1;
+    else if (first == 0 && scan >= 0x3B && scan <= 0x44 && scan - 0x3A <= n)
+        expected_status = scan - 0x3A;
+    else
+        ending_key_read = false;
+    if (first >= '0' && first <= '9' && first - '0' + 1 <= n)
+        selection = first - '0' + 1;
+    if (first != 0)
+        return;
+    if (scan == 0x47 || scan == 0x49)
+        selection = 1;
+    if (scan == 0x4F || scan == 0x51)
+        selection = n;
+    if (scan == 0x48)
+        selection = selection == 1 ? n : selection - 1;
+    if (scan == 0x50)
+        selection = selection == n ? 1 : selection + 1;
 }
 
 int next_script_byte()
@@ -127,14 +156,6 @@ std::vector<bool> bar_candidates()
 
 bool bar_on(int k) { return bar_candidates()[k]; }
 
-bool bar_somewhere()
-{
-    for (bool candidate : bar_candidates())
-        if (candidate)
-            return true;
-    return false;
-}
-
 // The loop starts with the clock reading after the texts are drawn.
 void loop_begins()
 {
@@ -193,7 +214,7 @@ bool key_available()
     FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
-    FUZZ_REQUIRE(bar_somewhere());
+    FUZZ_REQUIRE(bar_on(selection));
     int c = next_script_byte();
     if (c < 0) {
         now = first_reading + time_out;
@@ -214,7 +235,7 @@ bool key_available()
         last_scan = static_cast<uint8_t>(scan < 0 ? 0 : scan);
     }
     key_bytes_due = c == 0 ? 2 : 1;
-    ending_key_read = ending_key(last_first, last_scan);
+    press(last_first, last_scan);
     return true;
 }
 
@@ -265,6 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         compute_layout(layout, argc, argv.data());
     }
     drawn = clock_read = ending_key_read = false;
+    selection = 1;
     key_bytes_due = 0;
     last_call = Last::none;
     cursor_row = cursor_col = 0;
@@ -282,12 +304,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(!ending_key_read && now >= first_reading + time_out);
         return 0;
     }
-    FUZZ_REQUIRE(ending_key_read);
-    if (last_first == 0x1B)
-        FUZZ_REQUIRE(status == -1);
-    else if (last_first == 0x0D)
-        FUZZ_REQUIRE(status >= 1 && status <= layout.option_count && bar_on(status));
-    else
-        FUZZ_REQUIRE(status == last_scan - 0x3A);
+    FUZZ_REQUIRE(ending_key_read && status == expected_status && bar_on(selection));
     return 0;
 }
