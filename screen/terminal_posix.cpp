@@ -226,10 +226,10 @@ void set_cursor(int row, int col)
     cursor_col = static_cast<uint8_t>(col);
 }
 
+// Every addressable cell is kept, also beyond the terminal's edges, so that
+// a terminal shrunk and grown again shows the box and its bar as they are.
 void put_cell(int character, int attribute)
 {
-    if (!on_screen(cursor_row, cursor_col))
-        return;
     Cell& cell = cells[cursor_row][cursor_col];
     cell.character = static_cast<uint8_t>(character);
     cell.attribute = static_cast<uint8_t>(attribute);
@@ -240,7 +240,7 @@ void put_cell(int character, int attribute)
 uint16_t get_cell()
 {
     const Cell& cell = cells[cursor_row][cursor_col];
-    if (!on_screen(cursor_row, cursor_col) || !cell.written)
+    if (!cell.written)
         return 0x0720;
     return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
 }
@@ -307,12 +307,6 @@ void terminal_repaint()
 
 void terminal_resize()
 {
-    int old_rows = rows, old_cols = cols;
     take_size();
-    // Cells beyond the new edges are no longer the terminal's.
-    for (int r = 0; r < old_rows; ++r)
-        for (int c = 0; c < old_cols; ++c)
-            if (!on_screen(r, c))
-                cells[r][c].written = false;
     terminal_repaint();
 }

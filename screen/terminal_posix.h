@@ -1,8 +1,8 @@
 #pragma once
 
-// The text screen on the controlling terminal. The adapter keeps the cells
-// the program wrote and what the terminal is known to show, and at each
-// flush sends only the difference.
+// The text screen on the controlling terminal, a window onto all 256 x 256
+// positions. The adapter keeps the cells the program wrote and what the
+// terminal is known to show, and at each flush sends only the difference.
 void terminal_hold();     // opens /dev/tty on first use, takes its size
 void terminal_release();  // flushes, then leaves the colours reset
 void terminal_flush();

@@ -3,10 +3,13 @@
 
 #include <ctime>
 
+namespace {
+// Counted from the start of the process, so 32 bits last past 2038.
+const time_t base = time(nullptr);
+}  // namespace
+
 clock_seconds read_clock()
 {
-    // Counted from the first reading, so 32 bits last for decades past 2038.
-    static const time_t base = time(nullptr);
     return static_cast<clock_seconds>(time(nullptr) - base);
 }
 

@@ -52,8 +52,9 @@ void pause_ended()
 void wait_for_bytes(int timeout_ms)
 {
     terminal_flush();
+    // The whole pause, even across the clock's second: the time-out can wait that long.
     bool pending_escape = decoder_awaits_pause(decoder);
-    if (pending_escape && timeout_ms > escape_pause_ms)
+    if (pending_escape)
         timeout_ms = escape_pause_ms;
     if (!wait_readable(at_end ? -1 : STDIN_FILENO, timeout_ms)) {
         if (pending_escape)

@@ -4,12 +4,18 @@
 #include "popup/texts.h"
 #include "tests/fake_screen.h"
 
-PopupLayout draw_call(std::vector<std::string> words)
+std::vector<char*> pointers_to(std::vector<std::string>& words)
 {
-    words.insert(words.begin(), "pickmenu");
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(&w[0]);
+    return argv;
+}
+
+PopupLayout draw_call(std::vector<std::string> words)
+{
+    words.insert(words.begin(), "pickmenu");
+    std::vector<char*> argv = pointers_to(words);
     fake_screen::reset();
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());

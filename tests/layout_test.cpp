@@ -5,6 +5,7 @@
 
 #include "cli/popup_layout.h"
 #include "cli/text_to_number.h"
+#include "tests/draw.h"
 
 namespace {
 
@@ -24,19 +25,10 @@ TEST(TextToNumber, ReadsLeniently)
         EXPECT_EQ(text_to_number(c.text), c.value) << '"' << c.text << '"';
 }
 
-// argv for a call: name, row, col, colours, title, options.
-std::vector<char*> call(std::vector<std::string>& words)
-{
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(&w[0]);
-    return argv;
-}
-
 PopupLayout layout_of(std::vector<std::string> words)
 {
     words.insert(words.begin(), "pickmenu");
-    std::vector<char*> argv = call(words);
+    std::vector<char*> argv = pointers_to(words);
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());
     return popup;

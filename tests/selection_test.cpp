@@ -5,6 +5,7 @@
 
 #include "cli/entry.h"
 #include "select/key_tables.h"
+#include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 
@@ -33,9 +34,7 @@ int run(int options, const std::string& keys)
     std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
     for (int k = 1; k <= options; ++k)
         words.push_back("Option" + std::to_string(k));
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(&w[0]);
+    std::vector<char*> argv = pointers_to(words);
     fake_screen::reset();
     fake_keyboard::reset();
     fake_keyboard::type(keys);
@@ -93,17 +92,24 @@ TEST(Selection, KeysAndTheirExitCodes)
     }
 }
 
+// A two-option menu whose keys arrive as the fake clock passes `keys_at`.
+int run_until(int32_t start, const std::vector<std::pair<int32_t, std::string>>& keys_at)
+{
+    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "T", "a", "b"};
+    std::vector<char*> argv = pointers_to(words);
+    fake_screen::reset();
+    fake_keyboard::reset(start);
+    for (const auto& key : keys_at)
+        fake_keyboard::type_after(key.first, key.second);
+    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
+}
+
 TEST(Selection, GivesUpAfter300SecondsWhateverIsPressed)
 {
-    fake_screen::reset();
-    fake_keyboard::reset(5000);
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "T", "a", "b"};
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(&w[0]);
+    std::vector<std::pair<int32_t, std::string>> keys;
     for (int t = 10; t < 300; t += 10)
-        fake_keyboard::type_after(t, down);
-    EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), 0);
+        keys.push_back({t, down});
+    EXPECT_EQ(run_until(5000, keys), 0);
     EXPECT_EQ(fake_keyboard::now(), 5300);
     EXPECT_EQ(fake_screen::cursor_row(), 0);
     EXPECT_EQ(fake_screen::cursor_col(), 0);
@@ -111,14 +117,8 @@ TEST(Selection, GivesUpAfter300SecondsWhateverIsPressed)
 
 TEST(Selection, AKeyWaitingAtTheDeadlineIsNotRead)
 {
-    fake_screen::reset();
-    fake_keyboard::reset(0);
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "T", "a", "b"};
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(&w[0]);
-    fake_keyboard::type_after(300, enter);
-    EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), 0);
+    EXPECT_EQ(run_until(0, {{300, enter}}), 0);
+    EXPECT_EQ(run_until(0, {{299, enter}}), 1);
 }
 
 TEST(Selection, TypeAheadIsHandledInOrder)
@@ -134,9 +134,7 @@ TEST(Usage, WrongCountsWriteTheTextAndDrawNothing)
     ASSERT_EQ(usage.size(), 113u);
     for (int argc : {1, 2, 7, 17, 30}) {
         std::vector<std::string> words(argc, "1");
-        std::vector<char*> argv;
-        for (std::string& w : words)
-            argv.push_back(&w[0]);
+        std::vector<char*> argv = pointers_to(words);
         fake_screen::reset();
         fake_keyboard::reset();
         EXPECT_EQ(pickmenu_main(argc, argv.data()), -2) << argc;

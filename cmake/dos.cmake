@@ -1,0 +1,75 @@
+# The DOS program PICKMENU.COM, built from the portable core with gcc's
+# 16-bit code generation (Debian's g++-multilib brings the 32-bit headers
+# that it needs). No C library and no libgcc: the .COM file is linked from
+# these objects alone, with a start-up of its own.
+
+set(DOS_OUTPUT_DIR ${CMAKE_BINARY_DIR}/dos)
+set(DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/cli/dos.ld)
+
+# Compiled by explicit commands so that no flag of the host build (build
+# type, sanitizers, coverage) reaches the 16-bit code.
+set(DOS_CXX_FLAGS
+  -std=c++17 -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+  -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics
+  -mpreferred-stack-boundary=2 -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR})
+set(DOS_LINK_FLAGS -m16 -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
+
+# The start-up and the process services of every .COM.
+set(DOS_RUNTIME_SOURCES
+  ${CMAKE_SOURCE_DIR}/cli/start_dos.S
+  ${CMAKE_SOURCE_DIR}/cli/dos_process.cpp
+  ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp
+)
+
+# add_dos_program(target FILE.COM source...): builds DOS_OUTPUT_DIR/FILE.COM.
+# Each program compiles its own objects, so that no two targets share an
+# output file.
+function(add_dos_program target com_name)
+  set(objects)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    set(object ${DOS_OUTPUT_DIR}/objects/${target}/${relative}.o)
+    get_filename_component(object_dir ${object} DIRECTORY)
+    file(MAKE_DIRECTORY ${object_dir})
+    if(source MATCHES "\\.S$")
+      set(flags -m16)
+    else()
+      set(flags ${DOS_CXX_FLAGS})
+    endif()
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${CMAKE_CXX_COMPILER} ${flags} -MD -MF ${object}.d -c ${source} -o ${object}
+      DEPENDS ${source}
+      DEPFILE ${object}.d
+      COMMENT "Compiling ${relative} for DOS"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+  set(com ${DOS_OUTPUT_DIR}/${com_name})
+  add_custom_command(OUTPUT ${com}
+    COMMAND ${CMAKE_CXX_COMPILER} ${DOS_LINK_FLAGS} ${objects} -o ${com}
+    DEPENDS ${objects} ${DOS_LINKER_SCRIPT}
+    COMMENT "Linking ${com_name}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${com})
+endfunction()
+
+# The terminal's key sequences and code page conversion are not needed on
+# DOS, where keys and cells come in the PC's own codes.
+set(DOS_CORE_SOURCES ${PICKMENU_CORE_SOURCES})
+list(FILTER DOS_CORE_SOURCES EXCLUDE REGEX "/(screen/cp437|select/key_decoder)\\.cpp$")
+list(REMOVE_ITEM DOS_CORE_SOURCES ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp)
+
+add_dos_program(pickmenu_dos PICKMENU.COM
+  ${DOS_RUNTIME_SOURCES}
+  ${DOS_CORE_SOURCES}
+  ${CMAKE_SOURCE_DIR}/cli/main_dos.cpp
+  ${CMAKE_SOURCE_DIR}/cli/standard_output_dos.cpp
+  ${CMAKE_SOURCE_DIR}/screen/screen_dos.cpp
+  ${CMAKE_SOURCE_DIR}/select/keyboard_dos.cpp
+  ${CMAKE_SOURCE_DIR}/select/clock_dos.cpp
+  ${CMAKE_SOURCE_DIR}/select/calendar_seconds.cpp
+)
+
+if(BUILD_TESTING)
+  add_subdirectory(tests/dos)
+endif()

@@ -1,0 +1,18 @@
+#include "select/keyboard.h"
+
+// Standard input through the DOS console functions, which deliver an
+// extended key as 0 followed by its scan code and honour Ctrl-Break.
+
+bool key_available()
+{
+    int ax = 0x0B00;
+    asm volatile("int $0x21" : "+a"(ax) : : "cc");
+    return (ax & 0xFF) != 0;
+}
+
+uint8_t read_key()
+{
+    int ax = 0x0800;
+    asm volatile("int $0x21" : "+a"(ax) : : "cc");
+    return static_cast<uint8_t>(ax);
+}

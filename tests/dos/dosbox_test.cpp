@@ -1,0 +1,717 @@
+// PICKMENU.COM in DOSBox. Batch files run it the way users do: PUSHKEYS
+// types the keys ahead, IF ERRORLEVEL reads the exit code, and SCREEN saves
+// the text screen from video memory, filled with a known pattern before
+// every run so that a cell written outside the box shows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen/cp437.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int screen_rows = 25;
+constexpr int screen_cols = 80;
+constexpr uint8_t box_attribute = 0x1E;
+constexpr uint8_t bar_attribute = 0xE1;
+
+struct Cell {
+    uint8_t character;
+    uint8_t attribute;
+};
+
+bool operator==(const Cell& a, const Cell& b)
+{
+    return a.character == b.character && a.attribute == b.attribute;
+}
+
+struct Screen {
+    Cell cells[screen_rows][screen_cols];
+    int cursor_row;
+    int cursor_col;
+};
+
+// What SCREEN FILL leaves; keep in step with screen_tool.cpp.
+Screen pattern_screen()
+{
+    Screen screen{};
+    for (int i = 0; i < screen_rows * screen_cols; ++i)
+        screen.cells[i / screen_cols][i % screen_cols] = {
+            static_cast<uint8_t>(0x21 + i % 94), static_cast<uint8_t>(0x07 | (i / 80 % 7) << 4)};
+    screen.cursor_row = 24;
+    screen.cursor_col = 0;
+    return screen;
+}
+
+// The BIOS finds cell (row, col) of page 0 at row * 80 + col from the
+// page's start, also for a column beyond 79: column 255 of row r shows at
+// row r + 3, column 15. Rows beyond the page are not on the screen.
+Cell* bios_cell(Screen& screen, int row, int col)
+{
+    int index = (row & 0xFF) * screen_cols + (col & 0xFF);
+    if (index >= screen_rows * screen_cols)
+        return nullptr;
+    return &screen.cells[index / screen_cols][index % screen_cols];
+}
+
+// A row of cells in a picture of the box: UTF-8 text from
+// (row, col) on, the columns wrapping after 255.
+struct Painted {
+    int row;
+    int col;
+    const char* text;
+};
+
+void paint(Screen& screen, const Painted& painted, uint8_t attribute)
+{
+    std::string bytes = painted.text;
+    utf8_to_cp437(bytes.data());
+    for (size_t i = 0; i < std::strlen(bytes.c_str()); ++i)
+        if (Cell* cell = bios_cell(screen, painted.row, painted.col + static_cast<int>(i)))
+            *cell = {static_cast<uint8_t>(bytes[i]), attribute};
+}
+
+// The highlight bar: `count` cells with their attribute halves exchanged.
+void swap_attributes(Screen& screen, int row, int col, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (Cell* cell = bios_cell(screen, row, col + i))
+            cell->attribute = static_cast<uint8_t>(cell->attribute << 4 | cell->attribute >> 4);
+}
+
+std::string describe(const Cell& cell)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X/%02X", cell.character, cell.attribute);
+    return text;
+}
+
+// One line for each cell that differs (character/attribute in hex), and
+// one for the cursor; empty when the screens agree.
+std::string differences(const Screen& expected, const Screen& actual)
+{
+    std::ostringstream out;
+    int shown = 0;
+    for (int row = 0; row < screen_rows; ++row)
+        for (int col = 0; col < screen_cols; ++col) {
+            const Cell& want = expected.cells[row][col];
+            const Cell& got = actual.cells[row][col];
+            if (want == got || ++shown > 20)
+                continue;
+            out << "row " << row << ", col " << col << ": expected " << describe(want)
+                << ", got " << describe(got) << '\n';
+        }
+    if (shown > 20)
+        out << "... " << shown - 20 << " more cells differ\n";
+    if (expected.cursor_row != actual.cursor_row || expected.cursor_col != actual.cursor_col)
+        out << "cursor: expected " << expected.cursor_row << ',' << expected.cursor_col << ", got "
+            << actual.cursor_row << ',' << actual.cursor_col << '\n';
+    return out.str();
+}
+
+// The characters of `length` cells from (row, col), as they are.
+std::string text_at(const Screen& screen, int row, int col, int length)
+{
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text += static_cast<char>(screen.cells[row][col + i].character);
+    return text;
+}
+
+// Keystrokes for PUSHKEYS: scan code and character of the BIOS.
+namespace key {
+constexpr uint16_t enter = 0x1C0D;
+constexpr uint16_t escape = 0x011B;
+constexpr uint16_t up = 0x4800;
+constexpr uint16_t down = 0x5000;
+constexpr uint16_t home = 0x4700;
+constexpr uint16_t end = 0x4F00;
+constexpr uint16_t page_up = 0x4900;
+constexpr uint16_t page_down = 0x5100;
+constexpr uint16_t left = 0x4B00;
+constexpr uint16_t right = 0x4D00;
+constexpr uint16_t insert = 0x5200;
+constexpr uint16_t del = 0x5300;
+constexpr uint16_t grey_down = 0x50E0;  // the cursor block's own Down key
+constexpr uint16_t shift_f2 = 0x5500;
+constexpr uint16_t ctrl_f2 = 0x5F00;
+constexpr uint16_t alt_f2 = 0x6900;
+constexpr uint16_t f11 = 0x8500;
+constexpr uint16_t letter_a = 0x1E61;
+
+constexpr uint16_t f(int k)
+{
+    return static_cast<uint16_t>((0x3A + k) << 8);
+}
+
+constexpr uint16_t digit(int d)
+{
+    return static_cast<uint16_t>((d == 0 ? 0x0B : d + 1) << 8 | ('0' + d));
+}
+}  // namespace key
+
+// One DOSBox run: a folder mounted as C: with the programs and a
+// batch file that the cases fill before it runs once.
+class DosSession {
+public:
+    explicit DosSession(const std::string& name) : folder_(fs::path(DOSBOX_WORK_DIR) / name) {}
+
+    void add(const std::string& line) { batch_ += line + "\r\n"; }
+
+    // A run as a batch file makes it: the screen filled with the pattern,
+    // the keys typed ahead, PICKMENU with `tail` as its command tail, then
+    // the exit code recorded in NAME.EL and the screen saved in NAME.SCR.
+    void add_menu_run(const std::string& name, const std::string& tail,
+                      const std::vector<uint16_t>& keys)
+    {
+        add("SCREEN FILL");
+        std::string push = "PUSHKEYS";
+        for (uint16_t word : keys) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, " %04X", word);
+            push += hex;
+        }
+        add(push);
+        add("IF ERRORLEVEL 1 ECHO not typed>" + name + ".KEY");
+        add("PICKMENU " + tail);
+        add_exit_code_record(name);
+        add("SCREEN SAVE " + name + ".SCR");
+    }
+
+    // A redirection on a line opens its file even where IF turns the line
+    // down, so every threshold appends, and the last line of NAME.EL is the
+    // exit code. Codes from 12 to 253 read as 11.
+    void add_exit_code_record(const std::string& name)
+    {
+        for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 254, 255})
+            add("IF ERRORLEVEL " + std::to_string(code) + " ECHO " + std::to_string(code) + ">>" +
+                name + ".EL");
+    }
+
+    // Starts DOSBox headless on the batch file; false if it did not end by
+    // itself in time (a menu that never ends waits 300 s).
+    bool run()
+    {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "c");
+        for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM", "FASTCLK.COM"})
+            fs::copy_file(fs::path(DOS_PROGRAM_DIR) / program, folder_ / "c" / program);
+        write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
+        write(folder_ / "dosbox.conf",
+              "[sdl]\nfullscreen=false\noutput=surface\n"
+              "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
+              "[cpu]\ncore=normal\ncycles=max\n"
+              "[mixer]\nnosound=true\n"
+              "[speaker]\npcspeaker=false\n"
+              "[dos]\nkeyboardlayout=none\n"
+              "[autoexec]\n");
+        std::string folder = folder_.string();
+        std::string command = "cd '" + folder + "' && HOME='" + folder +
+                              "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 120 '" +
+                              DOSBOX_EXECUTABLE +
+                              "' -conf dosbox.conf c/RUN.BAT -exit >dosbox.log 2>&1 </dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+
+    // A file that the batch file wrote; empty if there is none.
+    std::string file(const std::string& name) const
+    {
+        std::ifstream in(folder_ / "c" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // -1 if the run left no exit code.
+    int exit_code(const std::string& name) const
+    {
+        std::istringstream lines(file(name + ".EL"));
+        int code = -1;
+        for (int value; lines >> value;)
+            code = value;
+        return code;
+    }
+
+    // NAME.KEY is made either way (see add_exit_code_record); only its text tells.
+    bool keys_typed(const std::string& name) const { return file(name + ".KEY").empty(); }
+
+    bool screen(const std::string& name, Screen& screen) const
+    {
+        std::string bytes = file(name + ".SCR");
+        if (bytes.size() != screen_rows * screen_cols * 2 + 2)
+            return false;
+        for (int i = 0; i < screen_rows * screen_cols; ++i)
+            screen.cells[i / screen_cols][i % screen_cols] = {
+                static_cast<uint8_t>(bytes[2 * i]), static_cast<uint8_t>(bytes[2 * i + 1])};
+        screen.cursor_row = static_cast<uint8_t>(bytes[4000]);
+        screen.cursor_col = static_cast<uint8_t>(bytes[4001]);
+        return true;
+    }
+
+private:
+    static void write(const fs::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    fs::path folder_;
+    std::string batch_;
+};
+
+// ---------------------------------------------------------------------------
+// The box at several places and in several colours, with the bar on the
+// option that the keys leave it on.
+
+struct Bar {
+    int row;
+    int col;
+    int cells;
+};
+
+struct DrawingExample {
+    const char* name;  // at most 8 letters: names the files of its run
+    const char* tail;
+    std::vector<uint16_t> keys;
+    int exit_code;
+    uint8_t attribute;
+    std::vector<Painted> box;
+    Bar bar;
+};
+
+const std::vector<Painted> go_a_b_box = {
+    {9, 37, "╔═════╗"},  {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
+    {13, 37, "║  B  ║▒"}, {14, 37, "╚═════╝▒"}, {15, 38, "▒▒▒▒▒▒▒"},
+};
+
+const DrawingExample drawing_examples[] = {
+    {"MENU",
+     "12 40 1 14 Menu Yes No",
+     {key::escape},
+     255,
+     box_attribute,
+     {{9, 36, "╔══════╗"},
+      {10, 36, "║ Menu ║▒"},
+      {11, 36, "║ ─«»─ ║▒"},
+      {12, 36, "║  Yes ║▒"},
+      {13, 36, "║  No  ║▒"},
+      {14, 36, "╚══════╝▒"},
+      {15, 37, "▒▒▒▒▒▒▒▒"}},
+     {12, 37, 6}},
+    {"GO", "12 40 1 14 Go A B", {key::escape}, 255, box_attribute, go_a_b_box, {12, 38, 5}},
+    {"TITLE",
+     "5 10 1 14 Title Alpha Beta Gamma",
+     {key::escape},
+     255,
+     box_attribute,
+     {{2, 6, "╔═══════╗"},
+      {3, 6, "║ Title ║▒"},
+      {4, 6, "║ ─« »─ ║▒"},
+      {5, 6, "║ Alpha ║▒"},
+      {6, 6, "║ Beta  ║▒"},
+      {7, 6, "║ Gamma ║▒"},
+      {8, 6, "╚═══════╝▒"},
+      {9, 7, "▒▒▒▒▒▒▒▒▒"}},
+     {5, 7, 7}},
+    // The left border lies on column 255.
+    {"WRAPCOL",
+     "12 2 1 14 Go A B",
+     {key::escape},
+     255,
+     box_attribute,
+     {{9, 255, "╔═════╗"},
+      {10, 255, "║ Go  ║▒"},
+      {11, 255, "║ « » ║▒"},
+      {12, 255, "║  A  ║▒"},
+      {13, 255, "║  B  ║▒"},
+      {14, 255, "╚═════╝▒"},
+      {15, 0, "▒▒▒▒▒▒▒"}},
+     {12, 0, 5}},
+    // The top border and the title lie on rows 254 and 255; no side border
+    // and no blank reaches rows 0 to 2, so the bar swaps the pattern's cells.
+    {"WRAPROW",
+     "1 40 1 14 Go A B",
+     {key::escape},
+     255,
+     box_attribute,
+     {{254, 37, "╔═════╗"},
+      {255, 37, "║ Go  ║▒"},
+      {0, 39, "« »"},
+      {1, 40, "A"},
+      {2, 40, "B"},
+      {3, 37, "╚═════╝▒"},
+      {4, 38, "▒▒▒▒▒▒▒"}},
+     {1, 38, 5}},
+    // The bar moves on and option 1 gets the box's attribute back.
+    {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box,
+     {13, 38, 5}},
+    // Equal halves: the bar does not show, the keys still work.
+    {"ATTR77", "12 40 7 7 Go A B", {key::down, key::enter}, 2, 0x77, go_a_b_box,
+     {13, 38, 5}},
+};
+
+const Screen expected_screen(const DrawingExample& example)
+{
+    Screen screen = pattern_screen();
+    for (const Painted& painted : example.box)
+        paint(screen, painted, example.attribute);
+    swap_attributes(screen, example.bar.row, example.bar.col, example.bar.cells);
+    screen.cursor_row = 0;
+    screen.cursor_col = 0;
+    return screen;
+}
+
+// The typical run, as a batch file would branch on the choice.
+const char* const pick_one_batch[] = {
+    "SCREEN FILL",
+    "PUSHKEYS 5000 1C0D",
+    "PICKMENU 12 40 1 14 \"Pick one\" Alpha Beta Gamma",
+    "IF ERRORLEVEL 255 GOTO ESCAPED",
+    "IF ERRORLEVEL 4 GOTO OTHER",
+    "IF ERRORLEVEL 3 GOTO GAMMA",
+    "IF ERRORLEVEL 2 GOTO BETA",
+    "IF ERRORLEVEL 1 GOTO ALPHA",
+    ":OTHER",
+    "ECHO other>BRANCH.TXT",
+    "GOTO PICKED",
+    ":ESCAPED",
+    "ECHO escaped>BRANCH.TXT",
+    "GOTO PICKED",
+    ":ALPHA",
+    "ECHO Alpha>BRANCH.TXT",
+    "GOTO PICKED",
+    ":BETA",
+    "ECHO Beta>BRANCH.TXT",
+    "GOTO PICKED",
+    ":GAMMA",
+    "ECHO Gamma>BRANCH.TXT",
+    ":PICKED",
+    "SCREEN SAVE PICKONE.SCR",
+};
+
+const DosSession& drawing_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("drawing");
+        for (const DrawingExample& example : drawing_examples)
+            dos.add_menu_run(example.name, example.tail, example.keys);
+        for (const char* line : pick_one_batch)
+            dos.add(line);
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class Drawing : public ::testing::TestWithParam<DrawingExample> {};
+
+TEST_P(Drawing, LeavesTheScreenAsTheExampleGivesIt)
+{
+    const DrawingExample& example = GetParam();
+    const DosSession& dos = drawing_session();
+    ASSERT_TRUE(dos.keys_typed(example.name));
+    EXPECT_EQ(dos.exit_code(example.name), example.exit_code);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(example.name, screen));
+    std::string wrong = differences(expected_screen(example), screen);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Drawing, ::testing::ValuesIn(drawing_examples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchFile, BranchesOnTheChoiceOfBeta)
+{
+    const DosSession& dos = drawing_session();
+    EXPECT_EQ(dos.file("BRANCH.TXT"), "Beta\r\n");
+    DrawingExample pick_one = {"PICKONE",
+                               "",
+                               {},
+                               2,
+                               box_attribute,
+                               {{9, 34, "╔══════════╗"},
+                                {10, 34, "║ Pick one ║▒"},
+                                {11, 34, "║ ───«»─── ║▒"},
+                                {12, 34, "║   Alpha  ║▒"},
+                                {13, 34, "║   Beta   ║▒"},
+                                {14, 34, "║   Gamma  ║▒"},
+                                {15, 34, "╚══════════╝▒"},
+                                {16, 35, "▒▒▒▒▒▒▒▒▒▒▒▒"}},
+                               {13, 35, 10}};
+    Screen screen{};
+    ASSERT_TRUE(dos.screen("PICKONE", screen));
+    std::string wrong = differences(expected_screen(pick_one), screen);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+// ---------------------------------------------------------------------------
+// Keys and exit codes.
+
+struct Menu {
+    const char* tail;
+    int top;
+    int left;
+    int width;
+    int option_count;
+};
+
+const Menu two = {"12 40 1 14 Two Yes No", 9, 37, 7, 2};
+const Menu three = {"12 40 1 14 \"Pick one\" Alpha Beta Gamma", 9, 34, 12, 3};
+const Menu four = {"12 40 1 14 Four A B C D", 8, 36, 8, 4};
+const Menu ten = {"12 40 1 14 Ten 1 2 3 4 5 6 7 8 9 10", 5, 37, 7, 10};
+
+struct KeyCase {
+    const char* name;
+    const Menu* menu;
+    std::vector<uint16_t> keys;
+    int exit_code;
+    int bar_option;  // where the bar is left
+};
+
+const KeyCase key_cases[] = {
+    {"EnterChoosesOption1", &three, {key::enter}, 1, 1},
+    {"DownThenEnterChoosesOption2", &three, {key::down, key::enter}, 2, 2},
+    {"EscapeEndsWith255", &three, {key::down, key::escape}, 255, 2},
+    {"UpFromOption1WrapsToTheLast", &three, {key::up, key::enter}, 3, 3},
+    {"DownFromTheLastWrapsToOption1", &three, {key::down, key::down, key::down, key::enter}, 1, 1},
+    {"KeysTypedAheadCountInOrder", &three, {key::down, key::down, key::up, key::enter}, 2, 2},
+    {"EndGoesToTheLast", &three, {key::end, key::enter}, 3, 3},
+    {"HomeGoesToOption1", &three, {key::end, key::home, key::enter}, 1, 1},
+    {"PgDnGoesToTheLast", &three, {key::page_down, key::enter}, 3, 3},
+    {"PgUpGoesToOption1", &three, {key::page_down, key::page_up, key::enter}, 1, 1},
+    {"F3ChoosesWithoutMovingTheBar", &three, {key::f(3)}, 3, 1},
+    {"F1ChoosesOption1FromOption2", &three, {key::down, key::f(1)}, 1, 2},
+    {"FunctionKeysBeyondTheOptionsDoNothing",
+     &three,
+     {key::f(4), key::f(10), key::down, key::enter},
+     2,
+     2},
+    {"Digit2SelectsOption3", &three, {key::digit(2), key::enter}, 3, 3},
+    {"Digit0SelectsOption1", &three, {key::end, key::digit(0), key::enter}, 1, 1},
+    {"Digit1SelectsOption2", &three, {key::digit(1), key::enter}, 2, 2},
+    {"DigitsBeyondTheOptionsDoNothing", &three, {key::down, key::digit(3), key::enter}, 2, 2},
+    {"OtherKeysDoNothing",
+     &three,
+     {key::down, key::left, key::right, key::insert, key::del, key::shift_f2, key::ctrl_f2,
+      key::alt_f2, key::f11, key::letter_a, key::enter},
+     2,
+     2},
+    {"CursorBlockDownMovesTheBar", &three, {key::grey_down, key::enter}, 2, 2},
+    {"TwoOptionsF2Chooses", &two, {key::f(2)}, 2, 1},
+    {"TwoOptionsF3AndDigit2DoNothing", &two, {key::f(3), key::digit(2), key::enter}, 1, 1},
+    {"FourOptionsDigit3SelectsOption4", &four, {key::digit(3), key::enter}, 4, 4},
+    {"FourOptionsDigit4AndF5DoNothing", &four, {key::digit(4), key::f(5), key::enter}, 1, 1},
+    {"FourOptionsF4Chooses", &four, {key::f(4)}, 4, 1},
+    {"TenOptionsDigit9SelectsOption10", &ten, {key::digit(9), key::enter}, 10, 10},
+    {"TenOptionsF10Chooses", &ten, {key::f(10)}, 10, 1},
+    {"TenOptionsUpWrapsToOption10", &ten, {key::up, key::enter}, 10, 10},
+};
+
+std::string run_name(const char* prefix, size_t index)
+{
+    return prefix + std::to_string(index);
+}
+
+const DosSession& keys_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("keys");
+        for (size_t i = 0; i < std::size(key_cases); ++i)
+            dos.add_menu_run(run_name("K", i), key_cases[i].menu->tail, key_cases[i].keys);
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+// One letter per option row: '#' shows the bar on every cell between the
+// borders, '-' shows the box's attribute on all of them, '?' a mixture.
+std::string bar_rows(const Screen& screen, const Menu& menu)
+{
+    std::string rows;
+    for (int k = 1; k <= menu.option_count; ++k) {
+        int bar = 0;
+        int plain = 0;
+        for (int col = menu.left + 1; col < menu.left + menu.width - 1; ++col) {
+            uint8_t attribute = screen.cells[menu.top + 2 + k][col].attribute;
+            bar += attribute == bar_attribute;
+            plain += attribute == box_attribute;
+        }
+        rows += bar == menu.width - 2 ? '#' : plain == menu.width - 2 ? '-' : '?';
+    }
+    return rows;
+}
+
+class Keys : public ::testing::TestWithParam<size_t> {};
+
+// The run ended with `exit_code`, the bar on `bar_option` alone and the
+// cursor parked at the top-left corner.
+void expect_menu_end(const DosSession& dos, const std::string& name, const Menu& menu,
+                     int exit_code, int bar_option)
+{
+    ASSERT_TRUE(dos.keys_typed(name));
+    EXPECT_EQ(dos.exit_code(name), exit_code);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(name, screen));
+    std::string expected(static_cast<size_t>(menu.option_count), '-');
+    expected[static_cast<size_t>(bar_option - 1)] = '#';
+    EXPECT_EQ(bar_rows(screen, menu), expected);
+    EXPECT_EQ(screen.cursor_row, 0);
+    EXPECT_EQ(screen.cursor_col, 0);
+}
+
+TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
+{
+    const KeyCase& key_case = key_cases[GetParam()];
+    expect_menu_end(keys_session(), run_name("K", GetParam()), *key_case.menu, key_case.exit_code,
+                    key_case.bar_option);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, std::size(key_cases)),
+                         [](const auto& info) { return std::string(key_cases[info.param].name); });
+
+// ---------------------------------------------------------------------------
+// The time-out, with FASTCLK's clock running fast from 23:58:00: the first
+// wait runs on past 24:00 as DOSBox tells it.
+
+struct TimeOutCase {
+    const char* name;
+    std::vector<uint16_t> keys;
+    int bar_option;
+};
+
+const TimeOutCase time_out_cases[] = {
+    {"PastMidnight", {}, 1},
+    {"KeysDoNotExtendTheWait", {key::down, key::up, key::down}, 2},
+};
+
+const DosSession& time_out_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("timeout");
+        dos.add("FASTCLK");
+        for (size_t i = 0; i < std::size(time_out_cases); ++i)
+            dos.add_menu_run(run_name("T", i), three.tail, time_out_cases[i].keys);
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class TimeOut : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(TimeOut, EndsWithExitCode0)
+{
+    expect_menu_end(time_out_session(), run_name("T", GetParam()), three, 0,
+                    time_out_cases[GetParam()].bar_option);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(time_out_cases)),
+                         [](const auto& info) { return std::string(time_out_cases[info.param].name); });
+
+// ---------------------------------------------------------------------------
+// The command line: its count, and how the command tail is split.
+
+const char usage_text[] =
+    "\r\nUsage: \r\n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\r\n"
+    "\t\t <List of options (> 1 and < 11)>\r\n";
+
+struct WrongCall {
+    const char* name;
+    const char* tail;
+};
+
+const WrongCall wrong_calls[] = {
+    {"NoArguments", ""},
+    {"OneOptionOnly", "12 40 1 14 Title Only"},
+    {"ElevenOptions", "12 40 1 14 T 1 2 3 4 5 6 7 8 9 10 11"},
+};
+
+// A tail with the texts that it gives. End and Enter end each run, so the
+// exit code is the number of options. The box is centred on row 12,
+// column 40, which also shows how its first two numbers were read.
+struct QuotingCase {
+    const char* name;
+    const char* tail;
+    std::vector<std::string> texts;  // the title, then the options
+};
+
+const QuotingCase quoting_cases[] = {
+    {"BlanksInQuotesAndAnEmptyText", "12 40 1 14 \"Two  words\" \"a b\" \"\"", {"Two  words", "a b", ""}},
+    {"BackslashesBeforeQuotes",
+     "12 40 1 14 x\\\"y a\\\\\"b c\" \\\\\\\"q c:\\dir\\ \"un\"quo\"ted\" \"x\"\"y\"",
+     {"x\"y", "a\\b c", "\\\"q", "c:\\dir\\", "unquoted", "xy"}},
+    {"NumbersInQuotesAndAQuoteLeftOpen", "\" 12\" 40abc 1 14 Title A \"open quote", {"Title", "A", "open quote"}},
+    {"TabsSeparate", "12\t40\t1\t14\tTabs\tA\tB", {"Tabs", "A", "B"}},
+};
+
+const DosSession& command_line_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("cmdline");
+        for (size_t i = 0; i < std::size(wrong_calls); ++i) {
+            std::string name = run_name("U", i);
+            dos.add_menu_run(name, std::string(wrong_calls[i].tail) + " >" + name + ".OUT", {});
+        }
+        for (size_t i = 0; i < std::size(quoting_cases); ++i)
+            dos.add_menu_run(run_name("Q", i), quoting_cases[i].tail, {key::end, key::enter});
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class WrongCount : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(WrongCount, WritesTheUsageTextAndDrawsNothing)
+{
+    const DosSession& dos = command_line_session();
+    std::string name = run_name("U", GetParam());
+    EXPECT_EQ(dos.exit_code(name), 254);
+    std::string output = dos.file(name + ".OUT");
+    EXPECT_EQ(output, usage_text);
+    EXPECT_EQ(output.size(), 117u);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(name, screen));
+    std::string wrong = differences(pattern_screen(), screen);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, WrongCount, ::testing::Range(size_t{0}, std::size(wrong_calls)),
+                         [](const auto& info) { return std::string(wrong_calls[info.param].name); });
+
+class Quoting : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Quoting, SplitsTheTailIntoTheseTexts)
+{
+    const QuotingCase& quoting = quoting_cases[GetParam()];
+    const DosSession& dos = command_line_session();
+    std::string name = run_name("Q", GetParam());
+    int option_count = static_cast<int>(quoting.texts.size()) - 1;
+    EXPECT_EQ(dos.exit_code(name), option_count);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(name, screen));
+    int title_row = 12 - (option_count + 4) / 2 + 1;
+    for (size_t i = 0; i < quoting.texts.size(); ++i) {
+        const std::string& text = quoting.texts[i];
+        int row = title_row + (i == 0 ? 0 : 1 + static_cast<int>(i));
+        int length = static_cast<int>(text.size());
+        int col = 40 - length / 2;
+        // The text, with a blank on either side of it.
+        EXPECT_EQ(text_at(screen, row, col - 1, length + 2), " " + text + " ")
+            << "text " << i << " on row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, Quoting, ::testing::Range(size_t{0}, std::size(quoting_cases)),
+                         [](const auto& info) { return std::string(quoting_cases[info.param].name); });
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The box as the terminal shows it: every cell and colour, over a screen
+// that was full before, and left in place when the menu ends.
+#include <gtest/gtest.h>
+
+#include "menu_run.h"
+#include "typical_menu.h"
+
+namespace {
+
+struct DrawingCase {
+    const char* name;
+    std::vector<std::string> args;
+    Picture picture;  // with the bar on option 1
+    int rows = 25;
+    int cols = 80;
+};
+
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
+// Two options and a short title: width 7, height 6.
+Picture go_a_b(int top, int left) {
+    return picture_at(top, left, 0x1E,
+                      {U"╔═════╗~",
+                       U"║ Go  ║▒",
+                       U"║ « » ║▒",
+                       U"║  A  ║▒",
+                       U"║  B  ║▒",
+                       U"╚═════╝▒",
+                       U"~▒▒▒▒▒▒▒"})
+        .with_bar(top + 3, left + 1, 5);
+}
+
+Picture menu_yes_no() {
+    return picture_at(9, 36, 0x1E,
+                      {U"╔══════╗~",
+                       U"║ Menu ║▒",
+                       U"║ ─«»─ ║▒",
+                       U"║  Yes ║▒",
+                       U"║  No  ║▒",
+                       U"╚══════╝▒",
+                       U"~▒▒▒▒▒▒▒▒"})
+        .with_bar(12, 37, 6);
+}
+
+Picture title_alpha_beta_gamma() {
+    return picture_at(2, 6, 0x1E,
+                      {U"╔═══════╗~",
+                       U"║ Title ║▒",
+                       U"║ ─« »─ ║▒",
+                       U"║ Alpha ║▒",
+                       U"║ Beta  ║▒",
+                       U"║ Gamma ║▒",
+                       U"╚═══════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒"})
+        .with_bar(5, 7, 7);
+}
+
+// Row 1: the box starts at row 254 and wraps to row 0. Rows 255 to 2 get
+// no side borders and no blanks; the bar's cells there were never drawn,
+// so only the option's own letter is checked.
+Picture wrapped_at_top() {
+    return picture_at(254, 37, 0x1E,
+                      {U"╔═════╗~",
+                       U"~~Go~~~~",
+                       U"~~« »~~~",
+                       U"~##A##~~",
+                       U"~~~B~~~~",
+                       U"╚═════╝▒",
+                       U"~▒▒▒▒▒▒▒"})
+        .with_bar(1, 38, 5);
+}
+
+// Code page 437 glyphs for control bytes, UTF-8 arguments converted,
+// a character the code page lacks shown as '?'.
+Picture converted_texts() {
+    return picture_at(9, 36, 0x1E,
+                      {U"╔══════╗~",
+                       U"║ Menü ║▒",
+                       U"║ ─«»─ ║▒",
+                       U"║ ☺•♪← ║▒",
+                       U"║  a?b ║▒",
+                       U"╚══════╝▒",
+                       U"~▒▒▒▒▒▒▒▒"})
+        .with_bar(12, 37, 6);
+}
+
+Picture typical_in(int attribute) {
+    Picture box = typical_menu(1);
+    box.attribute = attribute;
+    return box;
+}
+
+const DrawingCase kDrawingCases[] = {
+    {"TypicalRun", typical_menu_args(), typical_menu(1)},
+    {"MenuYesNo", {"12", "40", "1", "14", "Menu", "Yes", "No"}, menu_yes_no()},
+    {"WidthRaisedToSeven", {"12", "40", "1", "14", "Go", "A", "B"}, go_a_b(9, 37)},
+    {"OddWidthQuotes", {"5", "10", "1", "14", "Title", "Alpha", "Beta", "Gamma"},
+     title_alpha_beta_gamma()},
+    {"LeftBorderOnColumn255", {"12", "2", "1", "14", "Go", "A", "B"}, go_a_b(9, 255)},
+    {"LeftBorderOnColumn255Shown", {"12", "2", "1", "14", "Go", "A", "B"}, go_a_b(9, 255), 256,
+     256},
+    {"TopOnRow254", {"1", "40", "1", "14", "Go", "A", "B"}, wrapped_at_top()},
+    {"TopOnRow254Shown", {"1", "40", "1", "14", "Go", "A", "B"}, wrapped_at_top(), 256, 256},
+    {"PastRightEdge", {"12", "78", "1", "14", "Go", "A", "B"}, go_a_b(9, 75)},
+    {"PastBottomEdge", {"23", "40", "1", "14", "Go", "A", "B"}, go_a_b(20, 37)},
+    {"ShadowInLastCell", {"21", "75", "1", "14", "Go", "A", "B"}, go_a_b(18, 72)},
+    {"SmallScreen", typical_menu_args(), typical_menu(1), 12, 40},
+    {"ConvertedTexts", {"12", "40", "1", "14", "Menü", "\x01\x07\x0d\x1b", "a€b"},
+     converted_texts()},
+    {"NumbersReadLeniently", {"+12", "296", "17", "-2abc", "Pick one", "Alpha", "Beta", "Gamma"},
+     typical_menu(1)},
+    {"BlackOnGrey", {"12", "40", "7", "0", "Pick one", "Alpha", "Beta", "Gamma"},
+     typical_in(0x70)},
+    {"BrightGround", {"12", "40", "15", "1", "Pick one", "Alpha", "Beta", "Gamma"},
+     typical_in(0xF1)},
+    {"BrightBoth", {"12", "40", "12", "9", "Pick one", "Alpha", "Beta", "Gamma"},
+     typical_in(0xC9)},
+    {"EqualHalvesShowNoBar", {"12", "40", "7", "7", "Pick one", "Alpha", "Beta", "Gamma"},
+     typical_in(0x77)},
+};
+
+class Drawing : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt) {
+    const DrawingCase& c = GetParam();
+    PtyTerminal terminal(c.rows, c.cols);
+    start_over_prefilled_screen(terminal, c.args);
+    EXPECT_TRUE(menu_shows(terminal, c.picture))
+        << screen_mismatches(terminal, c.picture) << terminal.status_text();
+
+    terminal.send("\x1b");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), 255);
+    EXPECT_EQ("", screen_mismatches(terminal, c.picture));
+    EXPECT_EQ("", restore_failures(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(kDrawingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,139 @@
+#pragma once
+#include <sys/types.h>
+#include <termios.h>
+#include <vterm.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+
+// One cell as the emulator shows it. Colours are PC colour numbers 0-15;
+// kDefaultColour is the terminal's own colour, kOtherColour anything that
+// is not one of the 16 indexed colours.
+struct ScreenCell {
+    static constexpr int kDefaultColour = -1;
+    static constexpr int kOtherColour = -2;
+    uint32_t ch = ' ';
+    int fg = kDefaultColour;
+    int bg = kDefaultColour;
+    // PC attribute byte, or -1 where a colour is not a PC colour.
+    int attribute() const;
+};
+
+struct Launch {
+    std::vector<std::string> argv;
+    // Typed into the pty before the program starts.
+    std::string typeahead;
+    // The program's stdout goes to a pipe instead of the pty.
+    bool stdout_to_pipe = false;
+    // Extra NAME=VALUE entries for the program's environment.
+    std::vector<std::string> environment;
+};
+
+// A program in a pty of its own, watched through libvterm. The program runs
+// as a foreground job under a small job-control parent that is the pty's
+// session leader, the way an interactive shell would run it.
+class PtyTerminal {
+public:
+    explicit PtyTerminal(int rows = 25, int cols = 80);
+    ~PtyTerminal();
+    PtyTerminal(const PtyTerminal&) = delete;
+    PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+    // Feeds bytes to the emulator only: the screen as an earlier program left it.
+    void prefill(const std::string& bytes);
+
+    void start(const Launch& launch);
+    void send(const std::string& keys);
+    void signal(int sig);
+    // Another program writing to the terminal (through the slave side).
+    void write_from_outside(const std::string& bytes);
+    // The emulator takes the new size and shows `redraw` (fed to it alone,
+    // the screen as it stands after a resize) before the program learns of it.
+    void resize(int rows, int cols, const std::string& redraw = "");
+
+    // Pumps the pty until ready() holds; false on time-out.
+    bool wait_until(const std::function<bool()>& ready, int timeout_ms = 3000);
+    // Until the program ended; on time-out it is killed and false returned.
+    bool wait_exit(int timeout_ms = 3000);
+    bool wait_stopped(int timeout_ms = 3000);
+    // Everything the program wrote so far is in the emulator.
+    void sync();
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    ScreenCell cell(int row, int col) const;
+    std::pair<int, int> cursor() const;
+    bool cursor_visible() const { return cursor_visible_; }
+    // No colour, bold, blink, reverse or underline left in the pen.
+    bool pen_is_default() const;
+
+    bool exited() const { return exited_; }
+    int exit_code() const { return exit_code_; }
+    bool signaled() const { return signaled_; }
+    int term_signal() const { return term_signal_; }
+    bool stopped() const { return stopped_; }
+    // "exit 2", "signal 15", "running", for messages.
+    std::string status_text() const;
+
+    const std::string& output() const { return output_; }
+    const std::string& stdout_pipe() const { return stdout_pipe_; }
+    const termios& termios_before() const { return termios_before_; }
+    const termios& termios_after() const { return termios_after_; }
+    termios termios_now() const;
+
+private:
+    void pump(int timeout_ms);
+    void take_output(const char* bytes, size_t length);
+    void take_status(int status);
+    void drain_after_exit();
+    void kill_all();
+    static void on_emulator_output(const char* bytes, size_t length, void* self);
+    static int on_termprop(VTermProp prop, VTermValue* value, void* self);
+
+    int rows_;
+    int cols_;
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    VTermState* state_ = nullptr;
+    bool cursor_visible_ = true;
+
+    int master_ = -1;
+    int slave_ = -1;
+    int report_ = -1;       // status words from the job-control parent
+    int stdout_read_ = -1;
+    pid_t leader_ = -1;     // the session leader
+    pid_t program_ = -1;
+
+    bool exited_ = false;
+    int exit_code_ = -1;
+    bool signaled_ = false;
+    int term_signal_ = 0;
+    bool stopped_ = false;
+
+    std::string output_;
+    std::string stdout_pipe_;
+    std::string held_;      // bytes held back while looking for the sync mark
+    bool syncing_ = false;
+    bool synced_ = false;
+    std::string report_bytes_;
+    termios termios_before_{};
+    termios termios_after_{};
+};
+
+// The program run with no controlling terminal: new session, stdin a pipe
+// fed with `keys` (kept open until it ends), stdout and stderr pipes.
+struct DetachedRun {
+    bool finished = false;  // false: killed after the time-out
+    int status = 0;         // as waitpid gives it
+    std::string out;
+    std::string err;
+};
+DetachedRun run_without_terminal(const std::vector<std::string>& argv,
+                                 const std::string& keys, int timeout_ms = 3000);
+
+// Field-by-field difference of two termios, empty when equal.
+std::string termios_difference(const termios& expected, const termios& actual);

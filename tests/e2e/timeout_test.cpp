@@ -1,0 +1,48 @@
+// The 300-second time-out, with the program's clock and waits sped up a
+// hundredfold by libfaketime (Debian package libfaketime).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "menu_run.h"
+#include "typical_menu.h"
+
+namespace {
+
+const char kFakeTime[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
+    if (access(kFakeTime, R_OK) != 0) GTEST_SKIP() << kFakeTime << " is not installed";
+    PtyTerminal terminal;
+    Launch launch = pickmenu_launch(typical_menu_args());
+    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
+    launch.environment = {std::string("LD_PRELOAD=") + kFakeTime, "FAKETIME=+0 x100",
+                          "FAKETIME_NO_CACHE=1"};
+    terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
+    auto started = std::chrono::steady_clock::now();
+    terminal.start(launch);
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(1)));
+
+    // A key every 50 of the program's seconds: if keys put the time-out
+    // off, it never comes and the wait below runs out.
+    int presses = 0;
+    auto ended = [&] { return terminal.exited() || terminal.signaled(); };
+    while (!ended() && presses < 40) {
+        terminal.send("\x1b[B");
+        ++presses;
+        terminal.wait_until(ended, 500);
+    }
+    ASSERT_TRUE(terminal.wait_exit(1000)) << terminal.status_text();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(terminal.exit_code(), 0);
+    EXPECT_GE(seconds, 2.95) << "ended before 295 of its seconds";
+    EXPECT_EQ("", restore_failures(terminal));
+    // The last key may have come after the time-out.
+    std::string last = screen_mismatches(terminal, typical_menu(presses % 3 + 1));
+    std::string one_before = screen_mismatches(terminal, typical_menu((presses - 1) % 3 + 1));
+    EXPECT_TRUE(last.empty() || one_before.empty()) << last;
+}
+
+}  // namespace

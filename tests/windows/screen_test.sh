@@ -1,0 +1,90 @@
+#!/bin/bash
+# The box on the console, its glyphs and colours, over what the screen shows.
+source "$(dirname "$0")/harness.sh" "$1"
+
+# Rows 8 to 17, columns 32 to 48 of the typical run; '.' is the row's letter,
+# which shows where the box left the screen as it was.
+typical_box=(
+    '.................'
+    '..╔══════════╗...'
+    '..║ Pick one ║▒..'
+    '..║ ───«»─── ║▒..'
+    '..║   Alpha  ║▒..'
+    '..║   Beta   ║▒..'
+    '..║   Gamma  ║▒..'
+    '..╚══════════╝▒..'
+    '...▒▒▒▒▒▒▒▒▒▒▒▒..'
+    '.................'
+)
+
+# check_picture FILE FIRST_ROW COL ROWS...: rows as above, from FIRST_ROW.
+check_picture() {
+    local file=$1 row=$2 col=$3 expected letter
+    shift 3
+    for expected in "$@"; do
+        letter=$(row_letter "$row")
+        expected=${expected//./$letter}
+        check "$file row $row" "$(cells "$file" "$row" "$col" "${#expected}")" "$expected"
+        row=$((row + 1))
+    done
+}
+
+run_case "typical run" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma' Down Enter
+check_exit_code 2
+check_picture screen.first 8 32 "${typical_box[@]}"
+check_picture screen 8 32 "${typical_box[@]}"
+check_picture text 8 32 "${typical_box[@]}"
+# In the buffer: the box in 1E, the bar (0xE1) moved on to Beta.
+check "attributes of the top border" "$(attributes 9 34 13)" "$(repeated 1E 12)07"
+check "attributes of Alpha's row" "$(attributes 12 34 13)" "$(repeated 1E 13)"
+check "attributes of Beta's row" "$(attributes 13 34 13)" "1E$(repeated E1 10)1E1E"
+check "attributes of the shadow row" "$(attributes 16 34 13)" "07$(repeated 1E 12)"
+check "attributes left of the box" "$(attributes 12 33 1)" "07"
+# As the terminal shows it, before the keys and after.
+check "colours of the top border" "$(shown_colours colours.first 9 34 12)" \
+    "$(expected_terminal_colours 1E 12)"
+check "colours of the first bar" "$(shown_colours colours.first 12 34 12)" \
+    "$(expected_terminal_colours 1E 1) $(expected_terminal_colours E1 10) $(expected_terminal_colours 1E 1)"
+check "colours of Alpha's row at the end" "$(shown_colours colours 12 34 12)" \
+    "$(expected_terminal_colours 1E 12)"
+check "colours of the last bar" "$(shown_colours colours 13 35 10)" \
+    "$(expected_terminal_colours E1 10)"
+check "cursor in the buffer" "$(buffer_cursor)" "0 0"
+check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
+modes=($(input_modes))
+check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
+
+# The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
+# The bar on row 1 swaps what it finds, the letters' 07 included.
+run_case "box past the top" "A" 'pickmenu 1 40 1 14 Go A B' Enter
+check_exit_code 1
+check_picture text 0 36 \
+    '...« »...' \
+    '....A....' \
+    '....B....' \
+    '.╚═════╝▒' \
+    '..▒▒▒▒▒▒▒' \
+    '.........'
+check "attributes of the bar past the top" "$(attributes 1 37 7)" "077070E1707007"
+check "attributes of the separator row" "$(attributes 0 38 5)" "071E1E1E07"
+
+# The left border lies at column 255, off the screen.
+run_case "box past the left edge" "Go" 'pickmenu 12 2 1 14 Go A B' Escape
+check_exit_code 255
+check_picture text 9 0 \
+    '═════╗..' \
+    ' Go  ║▒.' \
+    ' « » ║▒.' \
+    '  A  ║▒.' \
+    '  B  ║▒.' \
+    '═════╝▒.' \
+    '▒▒▒▒▒▒▒.'
+
+# A glyph beyond ASCII goes through the bar's read and write unchanged.
+run_case "text beyond ASCII" "Caf" "pickmenu 12 40 1 14 Menu Caf$(printf '\x82') Th$(printf '\x82')" Down Enter
+check_exit_code 2
+check "first option after the bar left it" "$(cells text 12 37 5)" " Café"
+check "second option under the bar" "$(cells text 13 38 5)" " Thé "
+check "its attributes" "$(attributes 13 37 6)" "$(repeated E1 6)"
+
+report
