@@ -250,6 +250,13 @@ void terminal_hold()
     if (!opened) {
         opened = true;
         tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (tty >= 0 && tty <= STDERR_FILENO) {
+            // A closed standard stream: the terminal must not pass for it,
+            // or keys would be read from it although input is elsewhere.
+            int moved = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            close(tty);
+            tty = moved;
+        }
     }
     take_size();
 }

@@ -1,0 +1,309 @@
+#include <string>
+#include <vector>
+
+#include "cli/entry.h"
+#include "cli/popup_layout.h"
+#include "cli/standard_output.h"
+#include "fuzz/fuzz_text.h"
+#include "screen/cells.h"
+#include "screen/cp437.h"
+#include "select/clock.h"
+#include "select/keyboard.h"
+
+// The whole program over a screen smaller than every position the core can
+// address, a scripted keyboard and a clock that steps as the script says.
+// Checked: the status is what the key tables give; at every poll the bar is
+// on the selected option and on nothing else, the cursor is parked and the
+// deadline is still ahead; drawing stays within the box's rows, and the loop
+// touches only the options' interiors; every cell access follows a cursor
+// move (a write may follow the read of its cell); a wrong call draws nothing.
+//
+// Input: screen rows, screen columns, 4 bytes of start time, argc, then the
+// arguments each ending at a NUL, then the script. At each poll of the
+// keyboard the script's next byte says what happens: F0h-FFh no key, the
+// clock steps by one of `steps`; EFh the next byte is a key; any other byte
+// is a key (0 with a scan code in the byte after). At the script's end the
+// clock runs out.
+
+namespace {
+
+constexpr int time_out = 300;
+constexpr int steps[16] = {0, 1, 1, 1, 2, 5, 30, 60, 100, 200, 299, 300, 1000, -1, -60, -1000};
+
+// --- The screen: rows x cols cells in a heap block of exactly that size.
+
+struct Cell {
+    uint8_t character;
+    uint8_t attribute;
+};
+
+int rows, cols;
+std::unique_ptr<Cell[]> cells;
+uint8_t cursor_row, cursor_col;
+enum class Last { none, cursor, read, write } last_call;
+
+bool on_screen(int row, int col) { return row < rows && col < cols; }
+
+// --- What the checks know of the call.
+
+PopupLayout layout;   // as the entry computes it from the same arguments
+bool valid_call;
+bool drawn;           // the box and texts are done: the loop has begun
+std::unique_ptr<Cell[]> drawing;  // the screen as the box and texts left it
+std::string output;
+
+// --- The keyboard and clock.
+
+const uint8_t* script;
+size_t script_left;
+clock_seconds now, first_reading;
+bool clock_read;
+int key_bytes_due;       // read_key calls the loop may make now
+uint8_t last_first, last_scan;
+bool ending_key_read;    // the program must end without another poll
+
+// The key tables as a user reads them: what the selection becomes, or the
+// status the key ends the program with.
+int selection;
+int expected_status;
+
+void press(uint8_t first, uint8_t scan)
+{
+    int n = layout.option_count;
+    ending_key_read = true;
+    if (first == 0x0D)
+        expected_status = selection;
+    else if (first == 0x1B)
+        expected_status = -1;
+    else if (first == 0 && scan >= 0x3B && scan <= 0x44 && scan - 0x3A <= n)
+        expected_status = scan - 0x3A;
+    else
+        ending_key_read = false;
+    if (first >= '0' && first <= '9' && first - '0' + 1 <= n)
+        selection = first - '0' + 1;
+    if (first != 0)
+        return;
+    if (scan == 0x47 || scan == 0x49)
+        selection = 1;
+    if (scan == 0x4F || scan == 0x51)
+        selection = n;
+    if (scan == 0x48)
+        selection = selection == 1 ? n : selection - 1;
+    if (scan == 0x50)
+        selection = selection == n ? 1 : selection + 1;
+}
+
+int next_script_byte()
+{
+    if (script_left == 0)
+        return -1;
+    --script_left;
+    return *script++;
+}
+
+// Rows and columns of the interior of option rows: the only cells the loop may touch.
+bool in_bar_cells(int row, int col)
+{
+    int k = (row - layout.top - 2) & 0xFF;
+    int c = (col - layout.left - 1) & 0xFF;
+    return k >= 1 && k <= layout.option_count && c < layout.width - 2;
+}
+
+bool in_box_rows(int row) { return ((row - layout.top) & 0xFF) <= layout.height; }
+
+uint8_t swapped(uint8_t attribute) { return static_cast<uint8_t>(attribute << 4 | attribute >> 4); }
+
+// How an option row's interior compares with the drawing: unchanged, its
+// attributes swapped, or (off the screen, or halves alike) both at once.
+struct RowState {
+    bool plain = true;
+    bool toggled = true;
+};
+
+RowState row_state(int option)
+{
+    RowState state;
+    int r = (layout.top + 2 + option) & 0xFF;
+    for (int i = 0; r < rows && i < layout.width - 2; ++i) {
+        int c = (layout.left + 1 + i) & 0xFF;
+        if (c >= cols)
+            continue;
+        const Cell& shown = cells[r * cols + c];
+        const Cell& drawn_cell = drawing[r * cols + c];
+        state.plain = state.plain && shown.character == drawn_cell.character &&
+                      shown.attribute == drawn_cell.attribute;
+        state.toggled = state.toggled && shown.character == drawn_cell.character &&
+                        shown.attribute == swapped(drawn_cell.attribute);
+    }
+    return state;
+}
+
+// The options that may show the bar: the screen is the drawing with that
+// option's interior toggled and nothing else changed.
+std::vector<bool> bar_candidates()
+{
+    RowState states[11];
+    int not_plain = 0;
+    for (int k = 1; k <= layout.option_count; ++k) {
+        states[k] = row_state(k);
+        not_plain += !states[k].plain;
+    }
+    std::vector<bool> candidates(layout.option_count + 1, false);
+    for (int k = 1; k <= layout.option_count; ++k)
+        candidates[k] = states[k].toggled && not_plain - !states[k].plain == 0;
+    return candidates;
+}
+
+bool bar_on(int k) { return bar_candidates()[k]; }
+
+// The loop starts with the clock reading after the texts are drawn.
+void loop_begins()
+{
+    drawn = true;
+    drawing.reset(new Cell[rows * cols]);
+    for (int i = 0; i < rows * cols; ++i)
+        drawing[i] = cells[i];
+}
+
+}  // namespace
+
+void set_cursor(int row, int col)
+{
+    cursor_row = static_cast<uint8_t>(row);
+    cursor_col = static_cast<uint8_t>(col);
+    last_call = Last::cursor;
+}
+
+void put_cell(int character, int attribute)
+{
+    // Every write is at a cursor just set, or writes back the cell just read.
+    FUZZ_REQUIRE(last_call == Last::cursor || last_call == Last::read);
+    FUZZ_REQUIRE(valid_call);
+    FUZZ_REQUIRE(drawn ? in_bar_cells(cursor_row, cursor_col) : in_box_rows(cursor_row));
+    last_call = Last::write;
+    if (on_screen(cursor_row, cursor_col))
+        cells[cursor_row * cols + cursor_col] = {static_cast<uint8_t>(character),
+                                                 static_cast<uint8_t>(attribute)};
+}
+
+uint16_t get_cell()
+{
+    FUZZ_REQUIRE(last_call == Last::cursor);
+    FUZZ_REQUIRE(drawn && in_bar_cells(cursor_row, cursor_col));
+    last_call = Last::read;
+    if (!on_screen(cursor_row, cursor_col))
+        return 0x0720;
+    const Cell& cell = cells[cursor_row * cols + cursor_col];
+    return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
+}
+
+clock_seconds read_clock()
+{
+    FUZZ_REQUIRE(valid_call);
+    if (!clock_read) {
+        clock_read = true;
+        first_reading = now;
+        loop_begins();
+    }
+    return now;
+}
+
+bool key_available()
+{
+    // The top of a pass: the cursor parked, the bar on one option, the clock short of the deadline.
+    FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
+    FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
+    FUZZ_REQUIRE(now < first_reading + time_out);
+    FUZZ_REQUIRE(bar_on(selection));
+    int c = next_script_byte();
+    if (c < 0) {
+        now = first_reading + time_out;
+        return false;
+    }
+    if (c >= 0xF0) {
+        now += steps[c - 0xF0];
+        return false;
+    }
+    if (c == 0xEF) {
+        int literal = next_script_byte();
+        c = literal < 0 ? 0 : literal;
+    }
+    last_first = static_cast<uint8_t>(c);
+    last_scan = 0;
+    if (c == 0) {
+        int scan = next_script_byte();
+        last_scan = static_cast<uint8_t>(scan < 0 ? 0 : scan);
+    }
+    key_bytes_due = c == 0 ? 2 : 1;
+    press(last_first, last_scan);
+    return true;
+}
+
+uint8_t read_key()
+{
+    FUZZ_REQUIRE(key_bytes_due > 0);
+    uint8_t byte = key_bytes_due == 1 && last_first == 0 ? last_scan : last_first;
+    --key_bytes_due;
+    return byte;
+}
+
+void write_standard_output(const char* text) { output += text; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 7)
+        return 0;
+    rows = data[0] > 0 ? data[0] : 1;
+    cols = data[1] > 0 ? data[1] : 1;
+    cells.reset(new Cell[rows * cols]());
+    int32_t start = static_cast<int32_t>(data[2] | data[3] << 8 | data[4] << 16 |
+                                         static_cast<uint32_t>(data[5]) << 24);
+    now = start / 4;  // far from the ends of the range: a reading plus 300 never wraps
+    int argc = 1 + data[6] % 20;
+    const uint8_t* p = data + 7;
+    const uint8_t* end = data + size;
+
+    std::vector<std::unique_ptr<char[]>> texts;
+    std::vector<char*> argv;
+    texts.emplace_back(new char[9]);
+    memcpy(texts.back().get(), "pickmenu", 9);
+    for (int i = 1; i < argc; ++i) {
+        texts.push_back(fuzz_text(p, static_cast<size_t>(end - p)));
+        size_t length = strlen(texts.back().get());
+        p = p + length < end ? p + length + 1 : end;
+    }
+    for (auto& t : texts)
+        argv.push_back(t.get());
+    argv.push_back(nullptr);
+
+    script = p;
+    script_left = static_cast<size_t>(end - p);
+    valid_call = argument_count_valid(argc);
+    if (valid_call) {
+        for (int i = 1; i < argc; ++i)
+            utf8_to_cp437(argv[i]);  // as the POSIX start-up does
+        layout = PopupLayout{};
+        compute_layout(layout, argc, argv.data());
+    }
+    drawn = clock_read = ending_key_read = false;
+    selection = 1;
+    key_bytes_due = 0;
+    last_call = Last::none;
+    cursor_row = cursor_col = 0;
+    output.clear();
+
+    int status = pickmenu_main(argc, argv.data());
+
+    if (!valid_call) {
+        FUZZ_REQUIRE(status == -2 && !output.empty());
+        return 0;
+    }
+    FUZZ_REQUIRE(output.empty());
+    FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0 && key_bytes_due == 0);
+    if (status == 0) {
+        FUZZ_REQUIRE(!ending_key_read && now >= first_reading + time_out);
+        return 0;
+    }
+    FUZZ_REQUIRE(ending_key_read && status == expected_status && bar_on(selection));
+    return 0;
+}

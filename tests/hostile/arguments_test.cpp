@@ -1,0 +1,53 @@
+#include "tests/hostile/program_run.h"
+
+namespace {
+
+std::string menu_output(const std::vector<std::string>& args)
+{
+    TerminalRun run = start_on_terminal(args, 25, 80);
+    settle(run);
+    EXPECT_TRUE(ends_with(run, "\r", 1));
+    return run.output;
+}
+
+// Numbers far beyond 16 bits keep only their low bits: each call here draws
+// exactly what row 12, column 40 and colours 1 and 14 draw.
+TEST(HostileArguments, HugeNumbersDrawAsTheirLowBits)
+{
+    std::string plain = menu_output(three_options());
+    ASSERT_NE(plain.find(box_corner), std::string::npos);
+
+    const std::vector<std::string> numbers[] = {
+        {"4294967308", "65576", "17", "-65522"},                       // 2^32 + 12, 2^16 + 40, ...
+        {"7" + std::string(997, '0') + "12", "-4294967256", "+1", "0014"},  // 10^16 divides out
+        {"  12abc", "40.5", "1e9", "\t14 x"},
+    };
+    for (const auto& n : numbers) {
+        std::vector<std::string> args = three_options();
+        for (int i = 0; i < 4; ++i)
+            args[i] = n[i];
+        SCOPED_TRACE(n[0].substr(0, 20) + " " + n[1] + " " + n[2] + " " + n[3].substr(0, 20));
+        EXPECT_EQ(menu_output(args), plain);
+    }
+}
+
+// Texts of thousands of bytes and of every byte value: each byte is one
+// cell and shows as a glyph, never acting on the terminal.
+TEST(HostileArguments, LongTextsAndEveryByteValue)
+{
+    std::string every;
+    for (int b = 1; b < 256; ++b)
+        every += static_cast<char>(b);
+    std::vector<std::string> args = {"12", "40", "1", "14", std::string(3000, 'T')};
+    args.push_back(every);
+    args.push_back(std::string(5000, 'o'));
+    for (int k = 0; k < 8; ++k)
+        args.push_back(every + std::string(1000 * k, static_cast<char>(0xE9)) + "\u00e9\u2554");
+
+    TerminalRun run = start_on_terminal(args, 25, 80);
+    settle(run);
+    EXPECT_TRUE(ends_with(run, "\033[B\r", 2));
+    EXPECT_EQ(first_position_outside(run.output, 25, 80), "");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "tests/hostile/program_run.h"
+
+namespace {
+
+// No controlling terminal (a new session) and keys from a pipe: nothing can
+// be drawn, but the keys still decide the exit code.
+TEST(NoTerminal, KeysFromAPipeGiveTheRightExitCode)
+{
+    const struct {
+        int options;
+        std::string keys;
+        bool close_after;
+        int code;
+    } cases[] = {
+        {3, "\r", true, 1},
+        {3, "\n", true, 1},  // a piped line
+        {3, "\033[B\r", true, 2},
+        {3, "0\033[A\r", false, 3},
+        {3, "\033OR", false, 3},
+        {3, "\033[21~\r", true, 1},  // F10 with three options does nothing
+        {10, "\033[21~", false, 10},
+        {10, "9\r", true, 10},
+        {3, "\033", true, 255},   // a lone ESC, then end of file
+        {3, "\033", false, 255},  // a lone ESC, then a pause
+        {3, "\033\033[B\r", true, 1},  // Alt-Down does nothing
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"12", "40", "1", "14", "Title"};
+        for (int k = 1; k <= c.options; ++k)
+            args.push_back("Option " + std::to_string(k));
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        DetachedResult r = run_detached(args, c.keys, c.close_after);
+        EXPECT_FALSE(r.ending.timed_out);
+        EXPECT_TRUE(r.ending.exited);
+        EXPECT_EQ(r.ending.code, c.code);
+        EXPECT_EQ(r.output, "");  // the screen is the terminal's, never standard output
+    }
+}
+
+}  // namespace
