@@ -14,6 +14,9 @@ const char kFakeTime[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     if (access(kFakeTime, R_OK) != 0) GTEST_SKIP() << kFakeTime << " is not installed";
+#ifdef PICKMENU_SANITIZED
+    GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
+#endif
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
     launch.argv[0] = PICKMENU_DYNAMIC_PATH;
