@@ -33,9 +33,7 @@ bool menu_shows(PtyTerminal& terminal, const Picture& picture, const Background&
 }
 
 std::string restore_failures(const PtyTerminal& terminal) {
-    bool ended = terminal.exited() || terminal.signaled();
-    std::string failures = termios_difference(
-        terminal.termios_before(), ended ? terminal.termios_after() : terminal.termios_now());
+    std::string failures = terminal.termios_changes();
     if (!failures.empty()) failures = "termios: " + failures + "\n";
     if (!terminal.pen_is_default()) failures += "colours or attributes left set\n";
     auto cursor = terminal.cursor();

@@ -1,7 +1,6 @@
 // No controlling terminal (a new session, keys from a pipe): nothing is
 // shown, and the keys still choose.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "menu_run.h"
 #include "typical_menu.h"
@@ -30,8 +29,8 @@ TEST_P(NoTerminal, KeysFromAPipeChoose) {
     const PipedCase& c = GetParam();
     DetachedRun run = run_without_terminal(pickmenu_command(typical_menu_args()), c.keys);
     ASSERT_TRUE(run.finished) << "killed after the time-out";
-    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status;
-    EXPECT_EQ(WEXITSTATUS(run.status), c.exit_code);
+    ASSERT_TRUE(run.ending.exited) << "signal " << run.ending.term_signal;
+    EXPECT_EQ(run.ending.exit_code, c.exit_code);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
 }

@@ -72,20 +72,40 @@ bool read_into(int fd, std::string& into) {
     }
 }
 
-// The state a shell gives a foreground job, whatever the test runner had.
+// The state a shell gives a job, whatever the test runner had: default
+// signal handling and no other descriptor than the standard three.
 void prepare_program_process(const std::vector<std::string>& environment) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE,
-                    SIGCHLD, SIGWINCH, SIGCONT, SIGALRM})
-        ::signal(sig, SIG_DFL);
+    for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
+    closefrom(STDERR_FILENO + 1);
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     setenv("TERM", "xterm", 1);
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+}
+
+void take_input(Input input) {
+    if (input == Input::closed) {
+        close(STDIN_FILENO);
+    } else if (input == Input::null) {
+        int null = open("/dev/null", O_RDONLY);
+        if (null < 0 || dup2(null, STDIN_FILENO) < 0) _exit(127);
+    } else if (input == Input::ended_pipe) {
+        int ended[2];
+        if (pipe(ended) != 0 || dup2(ended[0], STDIN_FILENO) < 0) _exit(127);
+        close(ended[1]);
+    }
+}
+
+// In the session leader: a hang-up goes on to the job, stopped or not.
+pid_t job = -1;
+void pass_hang_up_on(int) {
+    kill(-job, SIGHUP);
+    kill(-job, SIGCONT);
 }
 
 [[noreturn]] void exec_program(const std::vector<std::string>& argv) {
@@ -97,6 +117,15 @@ void prepare_program_process(const std::vector<std::string>& environment) {
 }
 
 }  // namespace
+
+Ending ending_of(int status) {
+    Ending ending;
+    ending.exited = WIFEXITED(status);
+    ending.exit_code = ending.exited ? WEXITSTATUS(status) : -1;
+    ending.signaled = WIFSIGNALED(status);
+    ending.term_signal = ending.signaled ? WTERMSIG(status) : 0;
+    return ending;
+}
 
 int ScreenCell::attribute() const {
     if (fg < 0 || bg < 0) return -1;
@@ -119,7 +148,7 @@ PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols) {
 
 PtyTerminal::~PtyTerminal() {
     if (leader_ > 0) {
-        if (!exited_ && !signaled_) kill_all();
+        if (!ended()) kill_all();
         for (int i = 0; i < 200 && waitpid(leader_, nullptr, WNOHANG) == 0; ++i) usleep(10000);
     }
     for (int fd : {master_, slave_, report_, stdout_read_})
@@ -165,11 +194,16 @@ void PtyTerminal::start(const Launch& launch) {
             char go;
             if (read(gate[0], &go, 1) != 1) _exit(127);
             if (out[1] >= 0) dup2(out[1], STDOUT_FILENO);
+            take_input(launch.input);
             prepare_program_process(launch.environment);
             exec_program(launch.argv);
         }
         setpgid(program, program);
         tcsetpgrp(STDIN_FILENO, program);
+        job = program;
+        struct sigaction on_hang_up {};
+        on_hang_up.sa_handler = pass_hang_up_on;
+        sigaction(SIGHUP, &on_hang_up, nullptr);
         int32_t word = program;
         if (write(report[1], &word, sizeof word) != sizeof word) _exit(1);
         for (;;) {
@@ -189,10 +223,11 @@ void PtyTerminal::start(const Launch& launch) {
     if (out[1] >= 0) close(out[1]);
     stdout_read_ = out[0];
     set_nonblocking(master_);
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
     set_nonblocking(report_);
     if (stdout_read_ >= 0) set_nonblocking(stdout_read_);
     // Held open for the termios and so the pty outlives the program.
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
 
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (program_ < 0 && ms_left(deadline) > 0) pump(50);
@@ -203,10 +238,28 @@ void PtyTerminal::start(const Launch& launch) {
     close(gate[1]);
 }
 
-void PtyTerminal::send(const std::string& keys) { write_all(master_, keys); }
+void PtyTerminal::send(const std::string& keys) {
+    // Reads meanwhile: a program busy writing takes no more keys.
+    size_t done = 0;
+    Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    while (done < keys.size() && master_ >= 0 && ms_left(deadline) > 0) {
+        ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        else
+            pump(100, true);
+    }
+}
 
 void PtyTerminal::signal(int sig) {
     if (program_ > 0) kill(program_, sig);
+}
+
+void PtyTerminal::hang_up() {
+    close(master_);
+    master_ = -1;
 }
 
 void PtyTerminal::write_from_outside(const std::string& bytes) { write_all(slave_, bytes); }
@@ -223,12 +276,12 @@ void PtyTerminal::resize(int rows, int cols, const std::string& redraw) {
     ioctl(master_, TIOCSWINSZ, &size);
 }
 
-void PtyTerminal::pump(int timeout_ms) {
-    pollfd fds[3] = {{master_, POLLIN, 0}, {report_, POLLIN, 0}, {stdout_read_, POLLIN, 0}};
+void PtyTerminal::pump(int timeout_ms, bool writable) {
+    short master_events = writable ? POLLIN | POLLOUT : POLLIN;
+    pollfd fds[3] = {{master_, master_events, 0}, {report_, POLLIN, 0}, {stdout_read_, POLLIN, 0}};
     int count = stdout_read_ >= 0 ? 3 : 2;
-    if (report_ < 0) fds[1].fd = -1;
     if (poll(fds, static_cast<nfds_t>(count), timeout_ms) <= 0) return;
-    if (fds[0].revents) {
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
         std::string bytes;
         read_into(master_, bytes);
         take_output(bytes.data(), bytes.size());
@@ -283,6 +336,7 @@ void PtyTerminal::take_output(const char* bytes, size_t length) {
 }
 
 void PtyTerminal::sync() {
+    if (master_ < 0) return;  // hung up: nothing comes back
     syncing_ = true;
     synced_ = false;
     write_all(slave_, kSyncMark);
@@ -303,10 +357,7 @@ void PtyTerminal::take_status(int status) {
         stopped_ = false;
     } else if (WIFEXITED(status) || WIFSIGNALED(status)) {
         stopped_ = false;
-        exited_ = WIFEXITED(status);
-        exit_code_ = exited_ ? WEXITSTATUS(status) : -1;
-        signaled_ = WIFSIGNALED(status);
-        term_signal_ = signaled_ ? WTERMSIG(status) : 0;
+        ending_ = ending_of(status);
         drain_after_exit();
     }
 }
@@ -334,7 +385,7 @@ bool PtyTerminal::wait_until(const std::function<bool()>& ready, int timeout_ms)
 }
 
 bool PtyTerminal::wait_exit(int timeout_ms) {
-    auto ended = [this] { return exited_ || signaled_; };
+    auto ended = [this] { return this->ended(); };
     if (wait_until(ended, timeout_ms)) return true;
     if (program_ > 0) kill(program_, SIGKILL);
     if (!wait_until(ended, 2000)) kill_all();
@@ -376,8 +427,8 @@ bool PtyTerminal::pen_is_default() const {
 }
 
 std::string PtyTerminal::status_text() const {
-    if (exited_) return "exit " + std::to_string(exit_code_);
-    if (signaled_) return std::string("signal ") + strsignal(term_signal_);
+    if (exited()) return "exit " + std::to_string(exit_code());
+    if (signaled()) return std::string("signal ") + strsignal(term_signal());
     return stopped_ ? "stopped" : "running";
 }
 
@@ -385,6 +436,10 @@ termios PtyTerminal::termios_now() const {
     termios now{};
     tcgetattr(slave_, &now);
     return now;
+}
+
+std::string PtyTerminal::termios_changes() const {
+    return termios_difference(termios_before_, ended() ? termios_after_ : termios_now());
 }
 
 std::string termios_difference(const termios& expected, const termios& actual) {
@@ -412,50 +467,102 @@ std::string termios_difference(const termios& expected, const termios& actual) {
     return text;
 }
 
+namespace {
+
+// Standard output as `how` has it: the pipe's write end for the program
+// (or -1: closed), its read end kept here (or -1: nobody reads).
+std::pair<int, int> output_for(Output how) {
+    if (how == Output::closed) return {-1, -1};
+    if (how == Output::dev_full) {
+        int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full < 0) abort();
+        return {full, -1};
+    }
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) abort();
+    if (how == Output::broken_pipe) {
+        close(out[0]);
+        out[0] = -1;
+    }
+    if (how == Output::full_pipe || how == Output::full_pipe_reader_leaves) {
+        set_nonblocking(out[1]);
+        std::string filler(65536, 'x');
+        while (write(out[1], filler.data(), filler.size()) > 0) {
+        }
+        // The flag is on the pipe itself, so the program's writes wait too.
+        if (how == Output::full_pipe_reader_leaves) fcntl(out[1], F_SETFL, 0);
+    }
+    return {out[1], out[0]};
+}
+
+}  // namespace
+
 DetachedRun run_without_terminal(const std::vector<std::string>& argv, const std::string& keys,
-                                 int timeout_ms) {
+                                 const Detached& how) {
     ::signal(SIGPIPE, SIG_IGN);
-    int in[2], out[2], err[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-        abort();
+    int in[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) abort();
+    std::pair<int, int> out = output_for(how.output);
     fflush(nullptr);
     pid_t child = fork();
     if (child < 0) abort();
     if (child == 0) {
         setsid();
         dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
+        if (out.first < 0)
+            close(STDOUT_FILENO);
+        else
+            dup2(out.first, STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         prepare_program_process({});
         exec_program(argv);
     }
     close(in[0]);
-    close(out[1]);
     close(err[1]);
-    set_nonblocking(out[0]);
+    if (out.first >= 0) close(out.first);
+    int out_read = how.output == Output::pipe ? out.second : -1;
+    if (out_read >= 0) set_nonblocking(out_read);
     set_nonblocking(err[0]);
-    write_all(in[1], keys);
+    set_nonblocking(in[1]);
 
     DetachedRun run;
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    int status = 0;
+    size_t sent = 0;
+    Clock::time_point start = Clock::now();
+    Clock::time_point deadline = start + std::chrono::milliseconds(how.timeout_ms);
     for (;;) {
-        pid_t done = waitpid(child, &run.status, WNOHANG);
+        pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) {
             run.finished = true;
             break;
         }
         if (ms_left(deadline) == 0) {
             kill(child, SIGKILL);
-            waitpid(child, &run.status, 0);
+            waitpid(child, &status, 0);
             break;
         }
-        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        if (in[1] >= 0 && sent < keys.size()) {
+            ssize_t n = write(in[1], keys.data() + sent, keys.size() - sent);
+            if (n > 0) sent += static_cast<size_t>(n);
+        }
+        if (in[1] >= 0 && sent == keys.size() && how.close_input_after_keys) {
+            close(in[1]);
+            in[1] = -1;
+        }
+        if (how.output == Output::full_pipe_reader_leaves && out.second >= 0 &&
+            Clock::now() - start > std::chrono::milliseconds(200)) {
+            close(out.second);
+            out.second = -1;
+        }
+        pollfd fds[2] = {{out_read, POLLIN, 0}, {err[0], POLLIN, 0}};
         poll(fds, 2, 10);
-        read_into(out[0], run.out);
+        if (out_read >= 0) read_into(out_read, run.out);
         read_into(err[0], run.err);
     }
-    read_into(out[0], run.out);
+    run.ending = ending_of(status);
+    if (out_read >= 0) read_into(out_read, run.out);
     read_into(err[0], run.err);
-    for (int fd : {in[1], out[0], err[0]}) close(fd);
+    for (int fd : {in[1], out.second, err[0]})
+        if (fd >= 0) close(fd);
     return run;
 }

@@ -23,8 +23,21 @@ struct ScreenCell {
     int attribute() const;
 };
 
+// What a program's standard input is, where it is not the terminal.
+enum class Input { terminal, null, closed, ended_pipe };
+
+// How a program ended, from its wait status.
+struct Ending {
+    bool exited = false;    // by exit, with exit_code
+    int exit_code = -1;
+    bool signaled = false;  // killed by term_signal
+    int term_signal = 0;
+};
+Ending ending_of(int status);
+
 struct Launch {
     std::vector<std::string> argv;
+    Input input = Input::terminal;
     // Typed into the pty before the program starts.
     std::string typeahead;
     // The program's stdout goes to a pipe instead of the pty.
@@ -49,6 +62,9 @@ public:
     void start(const Launch& launch);
     void send(const std::string& keys);
     void signal(int sig);
+    // The terminal goes away, as when its window is closed: the session
+    // leader passes the hang-up on to the program, as a shell does.
+    void hang_up();
     // Another program writing to the terminal (through the slave side).
     void write_from_outside(const std::string& bytes);
     // The emulator takes the new size and shows `redraw` (fed to it alone,
@@ -71,10 +87,11 @@ public:
     // No colour, bold, blink, reverse or underline left in the pen.
     bool pen_is_default() const;
 
-    bool exited() const { return exited_; }
-    int exit_code() const { return exit_code_; }
-    bool signaled() const { return signaled_; }
-    int term_signal() const { return term_signal_; }
+    bool ended() const { return ending_.exited || ending_.signaled; }
+    bool exited() const { return ending_.exited; }
+    int exit_code() const { return ending_.exit_code; }
+    bool signaled() const { return ending_.signaled; }
+    int term_signal() const { return ending_.term_signal; }
     bool stopped() const { return stopped_; }
     // "exit 2", "signal 15", "running", for messages.
     std::string status_text() const;
@@ -84,9 +101,14 @@ public:
     const termios& termios_before() const { return termios_before_; }
     const termios& termios_after() const { return termios_after_; }
     termios termios_now() const;
+    // How the terminal's modes differ from before the program started: at
+    // its end, or now while it runs or is stopped. Empty when the same.
+    std::string termios_changes() const;
 
 private:
-    void pump(int timeout_ms);
+    // Reads whatever comes within timeout_ms; with `writable`, returns as
+    // soon as the pty takes keys again.
+    void pump(int timeout_ms, bool writable = false);
     void take_output(const char* bytes, size_t length);
     void take_status(int status);
     void drain_after_exit();
@@ -108,10 +130,7 @@ private:
     pid_t leader_ = -1;     // the session leader
     pid_t program_ = -1;
 
-    bool exited_ = false;
-    int exit_code_ = -1;
-    bool signaled_ = false;
-    int term_signal_ = 0;
+    Ending ending_;
     bool stopped_ = false;
 
     std::string output_;
@@ -124,16 +143,33 @@ private:
     termios termios_after_{};
 };
 
-// The program run with no controlling terminal: new session, stdin a pipe
-// fed with `keys` (kept open until it ends), stdout and stderr pipes.
+// What a program's standard output is when it runs without a terminal.
+enum class Output {
+    pipe,                     // read into DetachedRun::out
+    closed,
+    broken_pipe,              // nobody reads it
+    full_pipe,                // full, and writes to it fail at once
+    full_pipe_reader_leaves,  // full, writes wait, and the reader goes away
+    dev_full,
+};
+
+struct Detached {
+    // Standard input is a pipe fed with the keys, kept open until the
+    // program ends unless this is set.
+    bool close_input_after_keys = false;
+    Output output = Output::pipe;
+    int timeout_ms = 3000;
+};
+
+// The program run with no controlling terminal: a new session, stderr a pipe.
 struct DetachedRun {
     bool finished = false;  // false: killed after the time-out
-    int status = 0;         // as waitpid gives it
+    Ending ending;
     std::string out;
     std::string err;
 };
-DetachedRun run_without_terminal(const std::vector<std::string>& argv,
-                                 const std::string& keys, int timeout_ms = 3000);
+DetachedRun run_without_terminal(const std::vector<std::string>& argv, const std::string& keys,
+                                 const Detached& how = {});
 
 // Field-by-field difference of two termios, empty when equal.
 std::string termios_difference(const termios& expected, const termios& actual);

@@ -30,7 +30,7 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     // A key every 50 of the program's seconds: if keys put the time-out
     // off, it never comes and the wait below runs out.
     int presses = 0;
-    auto ended = [&] { return terminal.exited() || terminal.signaled(); };
+    auto ended = [&] { return terminal.ended(); };
     while (!ended() && presses < 40) {
         terminal.send("\x1b[B");
         ++presses;

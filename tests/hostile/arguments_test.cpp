@@ -1,13 +1,15 @@
+#include "tests/hostile/output_checks.h"
 #include "tests/hostile/program_run.h"
 
 namespace {
 
 std::string menu_output(const std::vector<std::string>& args)
 {
-    TerminalRun run = start_on_terminal(args, 25, 80);
-    settle(run);
-    EXPECT_TRUE(ends_with(run, "\r", 1));
-    return run.output;
+    PtyTerminal terminal(25, 80);
+    terminal.start(program_launch(args));
+    settle(terminal);
+    EXPECT_TRUE(ends_with(terminal, "\r", 1));
+    return terminal.output();
 }
 
 // Numbers far beyond 16 bits keep only their low bits: each call here draws
@@ -44,10 +46,11 @@ TEST(HostileArguments, LongTextsAndEveryByteValue)
     for (int k = 0; k < 8; ++k)
         args.push_back(every + std::string(1000 * k, static_cast<char>(0xE9)) + "\u00e9\u2554");
 
-    TerminalRun run = start_on_terminal(args, 25, 80);
-    settle(run);
-    EXPECT_TRUE(ends_with(run, "\033[B\r", 2));
-    EXPECT_EQ(first_position_outside(run.output, 25, 80), "");
+    PtyTerminal terminal(25, 80);
+    terminal.start(program_launch(args));
+    settle(terminal);
+    EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
+    EXPECT_EQ(first_position_outside(terminal.output(), 25, 80), "");
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ TEST(EndOfInput, MenuWaitsThenEndsCleanlyOnSigterm)
 {
     for (const auto& c : inputs) {
         SCOPED_TRACE(c.name);
-        TerminalRun run = start_on_terminal(three_options(), 25, 80, c.input);
-        EXPECT_TRUE(read_until(run, 0, box_corner));
-        read_for(run, 1000);
-        EXPECT_TRUE(still_running(run));
-        kill(run.program, SIGTERM);
-        Ending e = finish(run);
-        EXPECT_FALSE(e.timed_out);
-        EXPECT_EQ(e.signal, SIGTERM);
-        EXPECT_TRUE(left_usable(run));
+        PtyTerminal terminal(25, 80);
+        terminal.start(program_launch(three_options(), c.input));
+        EXPECT_TRUE(read_until(terminal, 0, box_corner));
+        read_for(terminal, 1000);
+        EXPECT_FALSE(terminal.ended()) << terminal.status_text();
+        terminal.signal(SIGTERM);
+        EXPECT_TRUE(terminal.wait_exit(10000)) << "still running";
+        EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
+        EXPECT_TRUE(left_usable(terminal));
     }
 }
 
@@ -40,15 +40,16 @@ TEST(EndOfInput, KeysOnTheTerminalAreNotTakenWhenInputIsElsewhere)
         if (c.input == Input::terminal)
             continue;
         SCOPED_TRACE(c.name);
-        TerminalRun run = start_on_terminal(three_options(), 25, 80, c.input);
-        EXPECT_TRUE(read_until(run, 0, box_corner));
-        type(run, "\033[B\r");
-        read_for(run, 500);
-        EXPECT_TRUE(still_running(run));
-        kill(run.program, SIGTERM);
-        Ending e = finish(run);
-        EXPECT_EQ(e.signal, SIGTERM);
-        EXPECT_TRUE(modes_restored(run));
+        PtyTerminal terminal(25, 80);
+        terminal.start(program_launch(three_options(), c.input));
+        EXPECT_TRUE(read_until(terminal, 0, box_corner));
+        terminal.send("\033[B\r");
+        read_for(terminal, 500);
+        EXPECT_FALSE(terminal.ended()) << terminal.status_text();
+        terminal.signal(SIGTERM);
+        terminal.wait_exit(10000);
+        EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
+        EXPECT_EQ("", terminal.termios_changes());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "tests/hostile/output_checks.h"
 #include "tests/hostile/program_run.h"
 
 namespace {
@@ -19,10 +20,11 @@ TEST(KeyFlood, ManyKeysThenTheChoice)
     while (flood.size() < 100 * 1024)
         flood += harmless[random() % (sizeof harmless / sizeof harmless[0])];
 
-    TerminalRun run = start_on_terminal(three_options(), 25, 80);
-    ASSERT_TRUE(read_until(run, 0, box_corner));
-    EXPECT_TRUE(ends_with(run, flood + "0\033[B\r", 2, 60000));
-    EXPECT_EQ(first_position_outside(run.output, 25, 80), "");
+    PtyTerminal terminal(25, 80);
+    terminal.start(program_launch(three_options()));
+    ASSERT_TRUE(read_until(terminal, 0, box_corner));
+    EXPECT_TRUE(ends_with(terminal, flood + "0\033[B\r", 2, 60000));
+    EXPECT_EQ(first_position_outside(terminal.output(), 25, 80), "");
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ TEST(NoTerminal, KeysFromAPipeGiveTheRightExitCode)
         for (int k = 1; k <= c.options; ++k)
             args.push_back("Option " + std::to_string(k));
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        DetachedResult r = run_detached(args, c.keys, c.close_after);
-        EXPECT_FALSE(r.ending.timed_out);
+        DetachedRun r = run_detached(args, c.keys, c.close_after);
+        EXPECT_TRUE(r.finished) << "killed after the time-out";
         EXPECT_TRUE(r.ending.exited);
-        EXPECT_EQ(r.ending.code, c.code);
-        EXPECT_EQ(r.output, "");  // the screen is the terminal's, never standard output
+        EXPECT_EQ(r.ending.exit_code, c.code);
+        EXPECT_EQ(r.out, "");  // the screen is the terminal's, never standard output
     }
 }
 

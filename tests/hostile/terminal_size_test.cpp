@@ -1,3 +1,4 @@
+#include "tests/hostile/output_checks.h"
 #include "tests/hostile/program_run.h"
 
 namespace {
@@ -23,36 +24,38 @@ TEST(TerminalSize, TinyAndHugeTerminals)
         std::vector<std::string> args = three_options();
         args[0] = c.row;
         args[1] = c.col;
-        TerminalRun run = start_on_terminal(args, c.rows, c.cols);
-        settle(run);
-        EXPECT_TRUE(ends_with(run, "\033[B\r", 2));
+        PtyTerminal terminal(c.rows, c.cols);
+        terminal.start(program_launch(args));
+        settle(terminal);
+        EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
         int rows = c.rows < 256 ? c.rows : 256, cols = c.cols < 256 ? c.cols : 256;
-        EXPECT_EQ(first_position_outside(run.output, rows, cols), "");
+        EXPECT_EQ(first_position_outside(terminal.output(), rows, cols), "");
     }
 }
 
 TEST(TerminalSize, ResizedWhileWaiting)
 {
-    TerminalRun run = start_on_terminal(three_options(), 25, 80);
-    ASSERT_TRUE(read_until(run, 0, box_corner));
-    settle(run);
+    PtyTerminal terminal(25, 80);
+    terminal.start(program_launch(three_options()));
+    ASSERT_TRUE(read_until(terminal, 0, box_corner));
+    settle(terminal);
 
-    size_t grown = run.output.size();
-    resize(run, 50, 200);
-    EXPECT_TRUE(read_until(run, grown, box_corner)) << "no repaint after growing";
-    settle(run);
-    EXPECT_EQ(first_position_outside(run.output.substr(grown), 50, 200), "");
+    size_t grown = terminal.output().size();
+    terminal.resize(50, 200);
+    EXPECT_TRUE(read_until(terminal, grown, box_corner)) << "no repaint after growing";
+    settle(terminal);
+    EXPECT_EQ(first_position_outside(terminal.output().substr(grown), 50, 200), "");
 
-    size_t shrunk = run.output.size();
-    resize(run, 1, 1);
-    settle(run);
-    type(run, "\033[B");
-    settle(run);
-    EXPECT_EQ(first_position_outside(run.output.substr(shrunk), 1, 1), "");
+    size_t shrunk = terminal.output().size();
+    terminal.resize(1, 1);
+    settle(terminal);
+    terminal.send("\033[B");
+    settle(terminal);
+    EXPECT_EQ(first_position_outside(terminal.output().substr(shrunk), 1, 1), "");
 
-    resize(run, 30, 100);
-    settle(run);
-    EXPECT_TRUE(ends_with(run, "\033[B\r", 3));
+    terminal.resize(30, 100);
+    settle(terminal);
+    EXPECT_TRUE(ends_with(terminal, "\033[B\r", 3));
 }
 
 }  // namespace

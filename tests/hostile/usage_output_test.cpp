@@ -26,19 +26,19 @@ TEST(UsageOutput, ExitCodeStaysWhenTheTextCannotBeWritten)
     for (const auto& c : cases) {
         for (const auto& args : calls) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(args.size()) + " arguments");
-            DetachedResult r = run_detached(args, "", true, c.output);
-            EXPECT_FALSE(r.ending.timed_out);
-            EXPECT_EQ(r.ending.signal, 0);
-            EXPECT_EQ(r.ending.code, 254);
+            DetachedRun r = run_detached(args, "", true, c.output);
+            EXPECT_TRUE(r.finished) << "killed after the time-out";
+            EXPECT_EQ(r.ending.term_signal, 0);
+            EXPECT_EQ(r.ending.exit_code, 254);
         }
     }
 }
 
 TEST(UsageOutput, TextArrivesWholeThroughAPipe)
 {
-    DetachedResult r = run_detached({"1", "2", "3"}, "", true);
-    EXPECT_EQ(r.ending.code, 254);
-    EXPECT_EQ(r.output,
+    DetachedRun r = run_detached({"1", "2", "3"}, "", true);
+    EXPECT_EQ(r.ending.exit_code, 254);
+    EXPECT_EQ(r.out,
               "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
               "\t\t <List of options (> 1 and < 11)>\n");
 }
