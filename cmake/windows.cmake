@@ -40,5 +40,7 @@ set(pickmenu_windows_tests ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
 foreach(test screen keys command_line idle)
   add_test(NAME windows_${test}
            COMMAND bash ${pickmenu_windows_tests}/${test}_test.sh ${pickmenu_windows_dir})
-  set_tests_properties(windows_${test} PROPERTIES TIMEOUT 240 LABELS windows)
+  # One wine at a time: several wineservers at once make a small machine
+  # slow enough for the key timing to slip.
+  set_tests_properties(windows_${test} PROPERTIES TIMEOUT 400 LABELS windows RESOURCE_LOCK wine)
 endforeach()

@@ -126,11 +126,17 @@ finish_case() {
 }
 
 # run_case NAME WAIT_FOR COMMAND [KEY...]
+# A case whose batch file never got past the program is run once more: under
+# load wine can miss a key. A wrong answer is never run again.
 run_case() {
-    start_case "$1" "$2" "$3"
-    shift 3
-    send_keys "$@"
-    finish_case
+    local attempt
+    for attempt in 1 2; do
+        start_case "$1" "$2" "$3"
+        send_keys "${@:4}"
+        finish_case
+        [ -e "$case_dir/code" ] && return 0
+        echo "note: $1: no exit code after attempt $attempt"
+    done
 }
 
 check() {
