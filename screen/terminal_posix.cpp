@@ -81,7 +81,11 @@ struct Sequence {
     char bytes[32];
     size_t length = 0;
     void add(char c) { bytes[length++] = c; }
-    void add(const char* s) { while (*s) add(*s++); }
+    void add(const char* s)
+    {
+        while (*s)
+            add(*s++);
+    }
     void number(int n) { length += digits(bytes + length, n); }
 };
 
@@ -207,7 +211,10 @@ void mark_dirty(int row, int col)
     }
 }
 
-bool on_screen(int row, int col) { return row < rows && col < cols; }
+bool on_screen(int row, int col)
+{
+    return row < rows && col < cols;
+}
 
 void take_size()
 {

@@ -12,14 +12,16 @@
 
 namespace {
 
-bool output_has(PtyTerminal& terminal, size_t from, const std::string& text) {
+bool output_has(PtyTerminal& terminal, size_t from, const std::string& text)
+{
     return terminal.wait_until(
         [&] { return terminal.output().find(text, from) != std::string::npos; });
 }
 
 // A script's loop over the lines of a file: every menu takes its key from
 // the terminal, and no line of the file is eaten as keys.
-TEST(KeySource, WhileReadLoopKeepsItsInput) {
+TEST(KeySource, WhileReadLoopKeepsItsInput)
+{
     char dir[] = "/tmp/pickmenu-lines-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string lines = std::string(dir) + "/lines.txt";
@@ -58,7 +60,8 @@ TEST(KeySource, WhileReadLoopKeepsItsInput) {
 
 // Without a terminal, the end of standard input ends the wait at once with
 // the time-out's exit code; the keys before it still count, in order.
-TEST(KeySource, EndOfInputWithoutTerminalEndsAtOnce) {
+TEST(KeySource, EndOfInputWithoutTerminalEndsAtOnce)
+{
     const struct {
         const char* name;
         std::string keys;
