@@ -81,7 +81,11 @@ struct Sequence {
     char bytes[32];
     size_t length = 0;
     void add(char c) { bytes[length++] = c; }
-    void add(const char* s) { while (*s) add(*s++); }
+    void add(const char* s)
+    {
+        while (*s)
+            add(*s++);
+    }
     void number(int n) { length += digits(bytes + length, n); }
 };
 
@@ -207,7 +211,10 @@ void mark_dirty(int row, int col)
     }
 }
 
-bool on_screen(int row, int col) { return row < rows && col < cols; }
+bool on_screen(int row, int col)
+{
+    return row < rows && col < cols;
+}
 
 void take_size()
 {
@@ -245,19 +252,25 @@ uint16_t get_cell()
     return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
 }
 
-void hold_screen()
+int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
         tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
-            // or keys would be read from it although input is elsewhere.
+            // or whatever the caller opens next would be written to as such.
             int moved = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
             close(tty);
             tty = moved;
         }
     }
+    return tty;
+}
+
+void hold_screen()
+{
+    terminal_descriptor();
     take_size();
 }
 
