@@ -6,7 +6,7 @@
 
 #include "select/clock.h"
 #include "select/clock_posix.h"
-#include "select/signals_posix.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -272,13 +272,13 @@ int terminal_descriptor()
     return tty;
 }
 
-void terminal_hold()
+void hold_screen()
 {
     terminal_descriptor();
     take_size();
 }
 
-void terminal_flush()
+void flush_screen()
 {
     if (tty < 0)
         return;
@@ -299,9 +299,9 @@ void terminal_flush()
     send_output();
 }
 
-void terminal_release()
+void release_screen()
 {
-    terminal_flush();
+    flush_screen();
     if (coloured) {
         emit("\033[0m", 4);
         terminal_attribute = -1;
@@ -310,7 +310,7 @@ void terminal_release()
     }
 }
 
-void terminal_repaint()
+void repaint_screen()
 {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c)
@@ -323,8 +323,8 @@ void terminal_repaint()
     terminal_attribute = -1;
 }
 
-void terminal_resize()
+void resize_screen()
 {
     take_size();
-    terminal_repaint();
+    repaint_screen();
 }
