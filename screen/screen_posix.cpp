@@ -38,6 +38,9 @@ bool opened = false;
 // What the terminal's own cursor and colours are known to be; -1 unknown.
 int terminal_row = -1, terminal_col = -1;
 int terminal_attribute = -1;
+// Whether a colour was sent since the last reset: a repaint forgets which
+// colour the terminal has, not that it may have one.
+bool coloured = false;
 
 char output[16384];
 size_t output_used = 0;
@@ -180,6 +183,7 @@ void set_attribute(uint8_t attribute)
     sgr.add('m');
     emit(sgr.bytes, sgr.length);
     terminal_attribute = attribute;
+    coloured = true;
 }
 
 void show_cell(int row, int col, Cell& cell)
@@ -298,9 +302,10 @@ void flush_screen()
 void release_screen()
 {
     flush_screen();
-    if (terminal_attribute >= 0) {
+    if (coloured) {
         emit("\033[0m", 4);
         terminal_attribute = -1;
+        coloured = false;
         send_output();
     }
 }
