@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "screen/cells.h"
+#include "screen/colour_posix.h"
 #include "screen/cp437.h"
 
 namespace {
@@ -41,6 +42,20 @@ int terminal_attribute = -1;
 // Whether a colour was sent since the last reset: a repaint forgets which
 // colour the terminal has, not that it may have one.
 bool coloured = false;
+
+// Without colours the box shows plain and the bar in reverse video. The box
+// is drawn first, in one attribute; any other attribute is the bar's.
+bool without_colour = false;
+int box_attribute = -1;
+constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
+
+// The attribute the terminal is asked to show for a cell's attribute.
+uint8_t rendition(uint8_t attribute)
+{
+    if (!without_colour)
+        return attribute;
+    return attribute == box_attribute ? plain : reverse;
+}
 
 char output[16384];
 size_t output_used = 0;
@@ -139,7 +154,7 @@ void move_to(int row, int col)
             bool known = col - terminal_col <= 4;
             for (int c = terminal_col; c < col && known; ++c) {
                 const Cell& cell = cells[row][c];
-                known = cell.shown && cell.shown_attribute == terminal_attribute;
+                known = cell.shown && rendition(cell.shown_attribute) == terminal_attribute;
                 cost += glyph(cell.shown_character, run + cost);
             }
             if (known && cost <= other.length && cost < best.length) {
@@ -163,10 +178,22 @@ void move_to(int row, int col)
 // PC colour order to ANSI order: blue is 1 on the PC and 4 in ANSI.
 constexpr uint8_t ansi_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void set_attribute(uint8_t attribute)
+void set_attribute(uint8_t wanted)
 {
+    uint8_t attribute = rendition(wanted);
     if (terminal_attribute == attribute)
         return;
+    if (without_colour) {
+        if (attribute == plain)
+            emit("\033[m", 3);
+        else if (terminal_attribute < 0)
+            emit("\033[0;7m", 6);
+        else
+            emit("\033[7m", 4);
+        terminal_attribute = attribute;
+        coloured = true;
+        return;
+    }
     int fg = attribute & 0x0F, bg = attribute >> 4;
     bool fg_changes = terminal_attribute < 0 || (terminal_attribute & 0x0F) != fg;
     bool bg_changes = terminal_attribute < 0 || (terminal_attribute >> 4) != bg;
@@ -244,6 +271,8 @@ void put_cell(int character, int attribute)
     Cell& cell = cells[cursor_row][cursor_col];
     cell.character = static_cast<uint8_t>(character);
     cell.attribute = static_cast<uint8_t>(attribute);
+    if (box_attribute < 0)
+        box_attribute = cell.attribute;
     cell.written = true;
     mark_dirty(cursor_row, cursor_col);
 }
@@ -268,6 +297,7 @@ int terminal_descriptor()
             close(tty);
             tty = moved;
         }
+        without_colour = tty >= 0 && !colours_wanted(tty);
     }
     return tty;
 }

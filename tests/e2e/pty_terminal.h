@@ -19,6 +19,7 @@ struct ScreenCell {
     uint32_t ch = ' ';
     int fg = kDefaultColour;
     int bg = kDefaultColour;
+    bool reverse = false;  // shown in reverse video (fg and bg are already swapped)
     // PC attribute byte, or -1 where a colour is not a PC colour.
     int attribute() const;
 };
