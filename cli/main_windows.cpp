@@ -1,7 +1,6 @@
 #include "cli/entry.h"
 #include "cli/split_command_line.h"
 #include "cli/standard_output.h"
-#include "screen/cp437.h"
 #include "select/keyboard_windows.h"
 
 #include <windows.h>
@@ -11,7 +10,8 @@
 namespace {
 
 constexpr int max_args = 17;  // one more than a right call has
-// The longest command line, 32767 UTF-16 units, takes at most 3 bytes each in UTF-8.
+// The longest command line, 32767 UTF-16 units, takes at most 3 bytes each in
+// UTF-8.
 char line[3 * 32767 + 1];
 char texts[sizeof line];
 char* args[max_args + 1];
@@ -27,18 +27,15 @@ void write_standard_output(const char* text)
 
 int main()
 {
-    if (WideCharToMultiByte(CP_UTF8, 0, GetCommandLineW(), -1, line, sizeof line, nullptr, nullptr)
-        == 0) {
+    if (WideCharToMultiByte(CP_UTF8, 0, GetCommandLineW(), -1, line, sizeof line, nullptr,
+                            nullptr) == 0) {
         line[0] = '\0';
     }
     int count = split_command_line(line, texts, sizeof texts, args, max_args);
     if (count > max_args)
         count = max_args;
-    if (argument_count_valid(count)) {
-        for (int i = 0; i < count; ++i)
-            utf8_to_cp437(args[i]);
+    if (argument_count_valid(count))
         hold_console_input();
-    }
     // ERRORLEVEL sees the low 8 bits, as DOS shows them: -1 is 255, -2 is 254.
     return pickmenu_main(count, args) & 0xFF;
 }

@@ -53,10 +53,12 @@ function(add_dos_program target com_name)
   add_custom_target(${target} ALL DEPENDS ${com})
 endfunction()
 
-# The terminal's key sequences and code page conversion are not needed on
-# DOS, where keys and cells come in the PC's own codes.
+# The terminal's key sequences, UTF-8 texts and code page conversion are not
+# needed on DOS, where keys and texts come in the PC's own codes.
 set(DOS_CORE_SOURCES ${PICKMENU_CORE_SOURCES})
-list(FILTER DOS_CORE_SOURCES EXCLUDE REGEX "/(screen/cp437|select/key_decoder)\\.cpp$")
+list(FILTER DOS_CORE_SOURCES EXCLUDE REGEX
+  "/(screen/(cp437|text_utf8|character_width|utf8)|select/key_decoder)\\.cpp$")
+list(APPEND DOS_CORE_SOURCES ${CMAKE_SOURCE_DIR}/screen/text_cp437.cpp)
 list(REMOVE_ITEM DOS_CORE_SOURCES ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp)
 
 add_dos_program(pickmenu_dos PICKMENU.COM
