@@ -344,19 +344,25 @@ uint32_t get_cell()
     return cell.written ? cell.value : 0x07000000 | unknown_character;
 }
 
-void terminal_hold()
+int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
         tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
-            // or keys would be read from it although input is elsewhere.
+            // or whatever the caller opens next would be written to as such.
             int moved = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
             close(tty);
             tty = moved;
         }
     }
+    return tty;
+}
+
+void terminal_hold()
+{
+    terminal_descriptor();
     take_size();
 }
 
