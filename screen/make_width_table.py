@@ -6,10 +6,11 @@ it. Run it again when that package brings a new Unicode version:
     python3 screen/make_width_table.py > screen/width_table.inc
 
 Zero cells: nonspacing and enclosing marks (Mn, Me), format characters (Cf)
-but the soft hyphen, which shows as a hyphen, and the Hangul vowels and final
-consonants that join the syllable before them. Two cells: East Asian Wide
-and Fullwidth, and emoji that show as emoji by default. One cell: the rest.
-Controls never reach the table's users.
+but the soft hyphen and the signs that span the digits after them (both are
+seen), and the Hangul vowels and final consonants that join the syllable
+before them. Two cells: East Asian Wide and Fullwidth, and emoji that show
+as emoji by default, but the regional indicators, two of which make one flag
+two cells wide. One cell: the rest. Controls never reach the table's users.
 """
 
 import os
@@ -53,15 +54,19 @@ def widths():
         if f[1] in ("W", "F"):
             for cp in code_points(f[0]):
                 width[cp] = 2
+    regional_indicators = range(0x1F1E6, 0x1F200)
     for f in fields("emoji/emoji-data.txt"):
         if f[1] == "Emoji_Presentation":
             for cp in code_points(f[0]):
-                width[cp] = 2
+                if cp not in regional_indicators:
+                    width[cp] = 2
+    seen = {cp for f in fields("PropList.txt") if f[1] == "Prepended_Concatenation_Mark"
+            for cp in code_points(f[0])}
+    seen.add(0x00AD)
+    jamo = set(range(0x1160, 0x1200)) | set(range(0xD7B0, 0xD800))
     for cp, cat in general_categories().items():
-        if cat in ("Mn", "Me") or (cat == "Cf" and cp != 0x00AD):
+        if cat in ("Mn", "Me") or (cat == "Cf" and cp not in seen) or (cp in jamo and cat == "Lo"):
             width[cp] = 0
-    for cp in list(range(0x1160, 0x1200)) + list(range(0xD7B0, 0xD800)):
-        width[cp] = 0
     return width
 
 

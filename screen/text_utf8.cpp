@@ -38,8 +38,9 @@ const char* next_character(const char* text, Character& c)
         c.cell = s[0];  // not UTF-8: the byte's own glyph
     } else if (code_point < 0x20 || code_point == 0x7F) {
         c.cell = code_point;
-    } else if (code_point >= 0x80 && code_point <= 0x9F) {
-        c.cell = '?';
+    } else if ((code_point >= 0x80 && code_point <= 0x9F) || code_point == 0x2028 ||
+               code_point == 0x2029) {
+        c.cell = '?';  // C1 controls, and the separators that would end a line
     } else {
         c.width = character_width(code_point);
         c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);
