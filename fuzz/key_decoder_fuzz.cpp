@@ -2,11 +2,11 @@
 
 #include "fuzz/fuzz_text.h"
 #include "select/key_decoder.h"
+#include "select/scan_codes.h"
 
 namespace {
 
 constexpr uint8_t esc = 0x1B;
-constexpr uint8_t f1 = 0x3B, f10 = 0x44;
 
 struct Decoded {
     size_t after;  // index of the last byte fed before the key came out
@@ -182,9 +182,9 @@ void check_keys(const uint8_t* bytes, size_t size, const Run& run)
             FUZZ_REQUIRE(reference.escape_at_byte(d.after));
         } else if (d.key.first == '\r') {
             FUZZ_REQUIRE(reference.enter(d.after));
-        } else if (d.key.first == 0 && d.key.scan >= f1 && d.key.scan <= f10) {
-            FUZZ_REQUIRE(reference.function_key(d.after, d.key.scan - f1 + 1));
-        } else if (d.key.first == 0 && d.key.scan < f1) {
+        } else if (d.key.first == 0 && d.key.scan >= scan::f1 && d.key.scan <= scan::f10) {
+            FUZZ_REQUIRE(reference.function_key(d.after, d.key.scan - scan::f1 + 1));
+        } else if (d.key.first == 0 && d.key.scan < scan::f1) {
             FUZZ_REQUIRE(bytes[d.after] == 0);  // only NUL, as Ctrl-@
         }
     }

@@ -1,5 +1,7 @@
 #include "select/key_decoder.h"
 
+#include "select/scan_codes.h"
+
 namespace {
 
 enum State : uint8_t {
@@ -14,14 +16,6 @@ enum State : uint8_t {
     mouse,           // ESC [ M, which takes exactly three more bytes
     string,          // ESC ] (or P _ ^ X): a reply, up to BEL or ESC backslash
     string_escape,   // ESC inside a string: its end, or the start of something new
-};
-
-enum Scan : uint8_t {
-    ctrl_at = 0x03,
-    f1 = 0x3B, f2, f3, f4, f5, f6, f7, f8, f9, f10,
-    home = 0x47, up = 0x48, page_up = 0x49, left = 0x4B, right = 0x4D,
-    end = 0x4F, down = 0x50, page_down = 0x51, insert = 0x52, del = 0x53,
-    f11 = 0x85, f12 = 0x86,
 };
 
 constexpr uint8_t esc = 0x1B;
@@ -47,12 +41,12 @@ bool ordinary(DecodedKey& key, uint8_t byte)
 bool cursor_final(uint8_t final, DecodedKey& key)
 {
     switch (final) {
-    case 'A': return extended(key, up);
-    case 'B': return extended(key, down);
-    case 'C': return extended(key, right);
-    case 'D': return extended(key, left);
-    case 'H': return extended(key, home);
-    case 'F': return extended(key, end);
+    case 'A': return extended(key, scan::up);
+    case 'B': return extended(key, scan::down);
+    case 'C': return extended(key, scan::right);
+    case 'D': return extended(key, scan::left);
+    case 'H': return extended(key, scan::home);
+    case 'F': return extended(key, scan::end);
     default: return false;
     }
 }
@@ -60,10 +54,10 @@ bool cursor_final(uint8_t final, DecodedKey& key)
 bool ss3_final(uint8_t final, DecodedKey& key)
 {
     switch (final) {
-    case 'P': return extended(key, f1);
-    case 'Q': return extended(key, f2);
-    case 'R': return extended(key, f3);
-    case 'S': return extended(key, f4);
+    case 'P': return extended(key, scan::f1);
+    case 'Q': return extended(key, scan::f2);
+    case 'R': return extended(key, scan::f3);
+    case 'S': return extended(key, scan::f4);
     case 'M': return ordinary(key, enter);
     default: return cursor_final(final, key);
     }
@@ -72,11 +66,14 @@ bool ss3_final(uint8_t final, DecodedKey& key)
 // ESC [ n ~
 bool tilde_key(uint16_t number, DecodedKey& key)
 {
+    using namespace scan;
+    // clang-format off
     static constexpr uint8_t keys[] = {
         0,  home, insert, del, end, page_up, page_down, home, end, 0,  0,
         f1, f2,   f3,     f4,  f5,  0,       f6,        f7,   f8,  f9, f10,
         0,  f11,  f12,
     };
+    // clang-format on
     if (number >= sizeof keys || keys[number] == 0)
         return false;
     return extended(key, keys[number]);
@@ -135,8 +132,8 @@ bool idle_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
 {
     switch (b) {
     case esc: d.state = escape; return false;
-    case 0x00: return extended(key, ctrl_at);  // never the start of an extended key
-    case 0x0A: return ordinary(key, enter);    // piped lines, keypad Enter in some terminals
+    case 0x00: return extended(key, scan::ctrl_at);  // never the start of an extended key
+    case 0x0A: return ordinary(key, enter);          // piped lines, keypad Enter in some terminals
     default: return ordinary(key, b);
     }
 }
@@ -235,7 +232,7 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
         return idle_byte(d, b, key);
     case linux_function:
         d.state = idle;
-        return d.plain && b >= 'A' && b <= 'E' && extended(key, static_cast<uint8_t>(f1 + (b - 'A')));
+        return d.plain && b >= 'A' && b <= 'E' && extended(key, static_cast<uint8_t>(scan::f1 + (b - 'A')));
     case ss3:
         if (is_parameter(b) || is_intermediate(b)) {
             d.state = ss3_modified;

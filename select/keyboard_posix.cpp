@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 #include "select/clock_posix.h"
 #include "select/key_decoder.h"
-#include "select/signals_posix.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void pause_ended()
 // One wait, never past the clock's next whole second.
 void wait_for_bytes(int timeout_ms)
 {
-    terminal_flush();
+    flush_screen();
     // The whole pause, even across the clock's second: the time-out can wait that long.
     bool pending_escape = decoder_awaits_pause(decoder);
     if (pending_escape)
@@ -90,7 +90,7 @@ int key_descriptor()
 
 }  // namespace
 
-void keyboard_hold()
+void hold_keyboard()
 {
     static bool chosen = false;
     if (!chosen) {
@@ -105,13 +105,15 @@ void keyboard_hold()
     termios raw = original;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    // The picture goes out as it is sent: no case mapping, no CR made LF.
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps whatever was typed before the menu appeared.
     changed = tcsetattr(keys, TCSANOW, &raw) == 0 || changed;
 }
 
-void keyboard_release()
+void release_keyboard()
 {
     if (changed)
         tcsetattr(keys, TCSANOW, &original);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "select/key_decoder.h"
+#include "select/scan_codes.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST(KeyDecoder, LoneEscapeWaitsForThePause)
     EXPECT_FALSE(decoder_awaits_pause(decoder));
     EXPECT_FALSE(decode_pause(decoder, key));  // a half sequence waits for its end
     EXPECT_TRUE(decode_key_byte(decoder, 'B', key));
-    EXPECT_EQ(key.scan, 0x50);
+    EXPECT_EQ(key.scan, scan::down);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -43,6 +43,9 @@ bool opened = false;
 // What the terminal's own cursor and colours are known to be; -1 unknown.
 int terminal_row = -1, terminal_col = -1;
 int terminal_attribute = -1;
+// Whether a colour was sent since the last reset: a repaint forgets which
+// colour the terminal has, not that it may have one.
+bool coloured = false;
 
 char output[16384];
 size_t output_used = 0;
@@ -186,6 +189,7 @@ void set_attribute(uint8_t attribute)
     sgr.add('m');
     emit(sgr.bytes, sgr.length);
     terminal_attribute = attribute;
+    coloured = true;
 }
 
 void mark_dirty(int row, int col)
@@ -360,13 +364,13 @@ int terminal_descriptor()
     return tty;
 }
 
-void terminal_hold()
+void hold_screen()
 {
     terminal_descriptor();
     take_size();
 }
 
-void terminal_flush()
+void flush_screen()
 {
     if (tty < 0)
         return;
@@ -377,17 +381,18 @@ void terminal_flush()
     send_output();
 }
 
-void terminal_release()
+void release_screen()
 {
-    terminal_flush();
-    if (terminal_attribute >= 0) {
+    flush_screen();
+    if (coloured) {
         emit("\033[0m", 4);
         terminal_attribute = -1;
+        coloured = false;
         send_output();
     }
 }
 
-void terminal_repaint()
+void repaint_screen()
 {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c)
@@ -400,8 +405,8 @@ void terminal_repaint()
     terminal_attribute = -1;
 }
 
-void terminal_resize()
+void resize_screen()
 {
     take_size();
-    terminal_repaint();
+    repaint_screen();
 }
