@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "tests/e2e/picture.h"
 
 #include <cstdio>
 #include <map>
@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kPrefillAttribute = 0x24;
+constexpr int prefill_attribute = 0x24;
 
 struct Expected {
     char32_t ch;
@@ -32,8 +32,8 @@ std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture) {
 }
 
 std::string colour_name(int colour) {
-    if (colour == ScreenCell::kDefaultColour) return "default";
-    if (colour == ScreenCell::kOtherColour) return "other";
+    if (colour == ScreenCell::default_colour) return "default";
+    if (colour == ScreenCell::other_colour) return "other";
     return std::to_string(colour);
 }
 
@@ -120,8 +120,8 @@ std::string prefill_bytes(int rows, int cols) {
 ScreenCell prefilled_cell(int row, int col) {
     ScreenCell cell;
     cell.ch = 'a' + static_cast<uint32_t>((row * 3 + col) % 26);
-    cell.fg = kPrefillAttribute & 0x0F;
-    cell.bg = kPrefillAttribute >> 4;
+    cell.fg = prefill_attribute & 0x0F;
+    cell.bg = prefill_attribute >> 4;
     return cell;
 }
 
