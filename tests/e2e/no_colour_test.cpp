@@ -18,7 +18,7 @@ void PrintTo(const ColourCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ColourCase kColourCases[] = {
+const ColourCase colour_cases[] = {
     {"NoColor", {"NO_COLOR=1"}, false},
     {"NoColorAnyText", {"NO_COLOR=no"}, false},
     {"Vt100", {"TERM=vt100"}, false},
@@ -54,8 +54,8 @@ std::string bar_mismatches(const PtyTerminal& terminal, int bar_option)
         for (int col = 34; col <= 45; ++col) {
             ScreenCell cell = terminal.cell(row, col);
             bool on_bar = row == 11 + bar_option && col >= 35 && col <= 44;
-            if (cell.reverse != on_bar || cell.fg != ScreenCell::kDefaultColour ||
-                cell.bg != ScreenCell::kDefaultColour)
+            if (cell.reverse != on_bar || cell.fg != ScreenCell::default_colour ||
+                cell.bg != ScreenCell::default_colour)
                 out += "cell " + std::to_string(row) + "," + std::to_string(col) + " ";
         }
     }
@@ -94,7 +94,7 @@ TEST_P(Colours, BarInReverseVideoWithoutColours)
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Colours, ::testing::ValuesIn(kColourCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Colours, ::testing::ValuesIn(colour_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
