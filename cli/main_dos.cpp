@@ -1,4 +1,4 @@
-#include "cli/dos_process.h"
+#include "dos/process_dos.h"
 #include "cli/entry.h"
 
 extern "C" [[noreturn]] void dos_main()

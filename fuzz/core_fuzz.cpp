@@ -9,6 +9,7 @@
 #include "screen/cp437.h"
 #include "select/clock.h"
 #include "select/keyboard.h"
+#include "select/scan_codes.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
@@ -75,21 +76,21 @@ void press(uint8_t first, uint8_t scan)
         expected_status = selection;
     else if (first == 0x1B)
         expected_status = -1;
-    else if (first == 0 && scan >= 0x3B && scan <= 0x44 && scan - 0x3A <= n)
-        expected_status = scan - 0x3A;
+    else if (first == 0 && scan >= scan::f1 && scan <= scan::f10 && scan - scan::f1 + 1 <= n)
+        expected_status = scan - scan::f1 + 1;
     else
         ending_key_read = false;
     if (first >= '0' && first <= '9' && first - '0' + 1 <= n)
         selection = first - '0' + 1;
     if (first != 0)
         return;
-    if (scan == 0x47 || scan == 0x49)
+    if (scan == scan::home || scan == scan::page_up)
         selection = 1;
-    if (scan == 0x4F || scan == 0x51)
+    if (scan == scan::end || scan == scan::page_down)
         selection = n;
-    if (scan == 0x48)
+    if (scan == scan::up)
         selection = selection == 1 ? n : selection - 1;
-    if (scan == 0x50)
+    if (scan == scan::down)
         selection = selection == n ? 1 : selection + 1;
 }
 

@@ -3,6 +3,7 @@
 #include "screen/cp437.h"
 #include "select/clock_windows.h"
 #include "select/keyboard_windows.h"
+#include "select/scan_codes.h"
 
 #include <windows.h>
 
@@ -19,9 +20,6 @@ uint8_t pending[32];
 int pending_next = 0;
 int pending_count = 0;
 
-// Every key with Ctrl or Alt that is not a function key; 0 is no key's scan code.
-constexpr uint8_t unlisted_scan_code = 0x00;
-
 void restore_mode()
 {
     if (mode_saved)
@@ -37,7 +35,7 @@ BOOL WINAPI on_break(DWORD)
 HANDLE console_input()
 {
     if (input == INVALID_HANDLE_VALUE)
-        hold_console_input();
+        hold_keyboard();
     return input;
 }
 
@@ -71,15 +69,16 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
     bytes[0] = 0;
     if (code >= VK_F1 && code <= VK_F10) {
         // The BIOS's codes for F1-F10 alone and with Shift, Ctrl or Alt.
-        uint8_t first = (state & alt) ? 0x68
-            : (state & ctrl)          ? 0x5E
-            : (state & SHIFT_PRESSED) ? 0x54
-                                      : 0x3B;
+        uint8_t first = (state & alt) ? scan::alt_f1
+            : (state & ctrl)          ? scan::ctrl_f1
+            : (state & SHIFT_PRESSED) ? scan::shift_f1
+                                      : scan::f1;
         bytes[1] = uint8_t(first + (code - VK_F1));
         return 2;
     }
     if (state & (alt | ctrl)) {
-        bytes[1] = unlisted_scan_code;
+        // Every key with Ctrl or Alt that is not a function key.
+        bytes[1] = scan::none;
         return 2;
     }
     if (code == VK_ESCAPE) {  // wine leaves its character out
@@ -118,7 +117,7 @@ void take_event()
 
 }  // namespace
 
-void hold_console_input()
+void hold_keyboard()
 {
     if (input != INVALID_HANDLE_VALUE)
         return;

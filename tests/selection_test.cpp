@@ -5,27 +5,33 @@
 
 #include "cli/entry.h"
 #include "select/key_tables.h"
+#include "select/scan_codes.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 
 namespace {
 
-const std::string up = std::string("\0\x48", 2), down = std::string("\0\x50", 2);
-const std::string home = std::string("\0\x47", 2), end = std::string("\0\x4F", 2);
-const std::string page_up = std::string("\0\x49", 2), page_down = std::string("\0\x51", 2);
-const std::string left = std::string("\0\x4B", 2), right = std::string("\0\x4D", 2);
-const std::string insert = std::string("\0\x52", 2), del = std::string("\0\x53", 2);
+std::string extended(int scan_code)
+{
+    return std::string(1, '\0') + static_cast<char>(scan_code);
+}
+
+const std::string up = extended(scan::up), down = extended(scan::down);
+const std::string home = extended(scan::home), end = extended(scan::end);
+const std::string page_up = extended(scan::page_up), page_down = extended(scan::page_down);
+const std::string left = extended(scan::left), right = extended(scan::right);
+const std::string insert = extended(scan::insert), del = extended(scan::del);
 const std::string enter = "\r", escape = "\x1B";
 
 std::string f(int k)
 {
-    return std::string(1, '\0') + static_cast<char>(0x3A + k);
+    return extended(scan::f1 + k - 1);
 }
 
 std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
 {
-    return std::string(1, '\0') + static_cast<char>(0x53 + k);
+    return extended(scan::shift_f1 + k - 1);
 }
 
 // Runs the whole program over the fakes with `options` options.

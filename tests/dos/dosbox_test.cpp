@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "screen/cp437.h"
+#include "select/scan_codes.h"
 
 namespace {
 
@@ -133,26 +134,30 @@ std::string text_at(const Screen& screen, int row, int col, int length)
 namespace key {
 constexpr uint16_t enter = 0x1C0D;
 constexpr uint16_t escape = 0x011B;
-constexpr uint16_t up = 0x4800;
-constexpr uint16_t down = 0x5000;
-constexpr uint16_t home = 0x4700;
-constexpr uint16_t end = 0x4F00;
-constexpr uint16_t page_up = 0x4900;
-constexpr uint16_t page_down = 0x5100;
-constexpr uint16_t left = 0x4B00;
-constexpr uint16_t right = 0x4D00;
-constexpr uint16_t insert = 0x5200;
-constexpr uint16_t del = 0x5300;
-constexpr uint16_t grey_down = 0x50E0;  // the cursor block's own Down key
-constexpr uint16_t shift_f2 = 0x5500;
-constexpr uint16_t ctrl_f2 = 0x5F00;
-constexpr uint16_t alt_f2 = 0x6900;
-constexpr uint16_t f11 = 0x8500;
+constexpr uint16_t extended(int scan_code, int character = 0)
+{
+    return static_cast<uint16_t>(scan_code << 8 | character);
+}
+constexpr uint16_t up = extended(scan::up);
+constexpr uint16_t down = extended(scan::down);
+constexpr uint16_t home = extended(scan::home);
+constexpr uint16_t end = extended(scan::end);
+constexpr uint16_t page_up = extended(scan::page_up);
+constexpr uint16_t page_down = extended(scan::page_down);
+constexpr uint16_t left = extended(scan::left);
+constexpr uint16_t right = extended(scan::right);
+constexpr uint16_t insert = extended(scan::insert);
+constexpr uint16_t del = extended(scan::del);
+constexpr uint16_t grey_down = extended(scan::down, 0xE0);  // the cursor block's own Down key
+constexpr uint16_t shift_f2 = extended(scan::shift_f1 + 1);
+constexpr uint16_t ctrl_f2 = extended(scan::ctrl_f1 + 1);
+constexpr uint16_t alt_f2 = extended(scan::alt_f1 + 1);
+constexpr uint16_t f11 = extended(scan::f11);
 constexpr uint16_t letter_a = 0x1E61;
 
 constexpr uint16_t f(int k)
 {
-    return static_cast<uint16_t>((0x3A + k) << 8);
+    return extended(scan::f1 + k - 1);
 }
 
 constexpr uint16_t digit(int d)
