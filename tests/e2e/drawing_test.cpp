@@ -2,8 +2,8 @@
 // that was full before, and left in place when the menu ends.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ Picture typical_in(int attribute) {
     return box;
 }
 
-const DrawingCase kDrawingCases[] = {
+const DrawingCase drawing_cases[] = {
     {"TypicalRun", typical_menu_args(), typical_menu(1)},
     {"MenuYesNo", {"12", "40", "1", "14", "Menu", "Yes", "No"}, menu_yes_no()},
     {"WidthRaisedToSeven", {"12", "40", "1", "14", "Go", "A", "B"}, go_a_b(9, 37)},
@@ -134,7 +134,7 @@ TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt) {
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(kDrawingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(drawing_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

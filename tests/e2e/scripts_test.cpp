@@ -2,12 +2,12 @@
 // cell or cells, the bar over both halves of wide characters, the keys.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
+#include "tests/e2e/menu_run.h"
 
 namespace {
 
-const char kDown[] = "\x1b[B";
-const char kEnd[] = "\x1b[F";
+const char down[] = "\x1b[B";
+const char end[] = "\x1b[F";
 
 struct ScriptCase {
     const char* name;
@@ -59,13 +59,13 @@ Picture wide_at_the_right_edge()
         9, 74, 0x1E, {U"╔═════", U"║   T ", U"║ ─« »", U"║ a日 ", U"║   b ", U"╚═════", U"~▒▒▒▒▒"});
 }
 
-const ScriptCase kScriptCases[] = {
+const ScriptCase script_cases[] = {
     {"CyrillicJapaneseGreek",
      {"10", "40", "1", "14", "Выбор", "Привет", "日本語のメニュー", "Ελληνικά", "café"},
      cyrillic_japanese_greek(),
      18,
      9,
-     kDown,
+     down,
      10,
      2},
     {"KoreanArabicHebrew",
@@ -73,7 +73,7 @@ const ScriptCase kScriptCases[] = {
      korean_arabic_hebrew(),
      12,
      12,
-     kEnd,
+     end,
      14,
      3},
     {"EmojiAccentsMixed",
@@ -81,7 +81,7 @@ const ScriptCase kScriptCases[] = {
      emoji_accents_mixed(),
      10,
      5,
-     std::string(kDown) + kDown,
+     std::string(down) + down,
      7,
      3},
     {"WideAtTheRightEdge",
@@ -89,7 +89,7 @@ const ScriptCase kScriptCases[] = {
      wide_at_the_right_edge(),
      7,
      12,
-     kDown,
+     down,
      13,
      2},
 };
@@ -115,7 +115,7 @@ TEST_P(Scripts, EachCharacterInItsCellsAndTheBarOverThem)
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(kScriptCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(script_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "typical_menu.h"
+#include "tests/e2e/typical_menu.h"
 
 std::vector<std::string> typical_menu_args() {
     return {"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
