@@ -22,6 +22,7 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 // Moves are followed by Enter, so the exit code shows where the bar went.
+// clang-format off
 const KeyCase key_cases[] = {
     {"EnterCR", 3, "\r", 1},
     {"EnterLF", 3, "\n", 1},
@@ -93,6 +94,7 @@ const KeyCase key_cases[] = {
     {"Escape", 3, "\x1b", 255},
     {"EscapeAfterMoves", 3, "\x1b[B\x1b[B\x1b", 255},
 };
+// clang-format on
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 

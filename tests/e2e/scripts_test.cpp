@@ -28,35 +28,65 @@ void PrintTo(const ScriptCase& c, std::ostream* os)
 // The command of a user in Moscow, Tokyo or Athens: a box 20 cells wide.
 Picture cyrillic_japanese_greek()
 {
+    // clang-format off
     return picture_at(6, 30, 0x1E,
-                      {U"╔══════════════════╗~", U"║       Выбор      ║▒", U"║ ───────«»─────── ║▒",
-                       U"║      Привет      ║▒", U"║ 日本語のメニュー ║▒", U"║     Ελληνικά     ║▒",
-                       U"║       café       ║▒", U"╚══════════════════╝▒",
+                      {U"╔══════════════════╗~",
+                       U"║       Выбор      ║▒",
+                       U"║ ───────«»─────── ║▒",
+                       U"║      Привет      ║▒",
+                       U"║ 日本語のメニュー ║▒",
+                       U"║     Ελληνικά     ║▒",
+                       U"║       café       ║▒",
+                       U"╚══════════════════╝▒",
                        U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // Right-to-left texts stay in the order written.
 Picture korean_arabic_hebrew()
 {
+    // clang-format off
     return picture_at(9, 33, 0x1E,
-                      {U"╔════════════╗~", U"║   한국어   ║▒", U"║ ────«»──── ║▒",
-                       U"║    مرحبا   ║▒", U"║    שלום    ║▒", U"║ 안녕하세요 ║▒",
-                       U"╚════════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+                      {U"╔════════════╗~",
+                       U"║   한국어   ║▒",
+                       U"║ ────«»──── ║▒",
+                       U"║    مرحبا   ║▒",
+                       U"║    שלום    ║▒",
+                       U"║ 안녕하세요 ║▒",
+                       U"╚════════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // An accent after its letter (NFD) goes into the letter's cell.
 Picture emoji_accents_mixed()
 {
+    // clang-format off
     return picture_at(2, 14, 0x1E,
-                      {U"╔══════════╗~", U"║ Emoji 😀 ║▒", U"║ ───«»─── ║▒", U"║   cafe\u0301   ║▒",
-                       U"║   A日b   ║▒", U"║   👍👍   ║▒", U"╚══════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+                      {U"╔══════════╗~",
+                       U"║ Emoji 😀 ║▒",
+                       U"║ ───«»─── ║▒",
+                       U"║   cafe\u0301   ║▒",
+                       U"║   A日b   ║▒",
+                       U"║   👍👍   ║▒",
+                       U"╚══════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // 本 would start in the last column: a blank there instead, nothing wraps.
 Picture wide_at_the_right_edge()
 {
-    return picture_at(
-        9, 74, 0x1E, {U"╔═════", U"║   T ", U"║ ─« »", U"║ a日 ", U"║   b ", U"╚═════", U"~▒▒▒▒▒"});
+    // clang-format off
+    return picture_at(9, 74, 0x1E,
+                      {U"╔═════",
+                       U"║   T ",
+                       U"║ ─« »",
+                       U"║ a日 ",
+                       U"║   b ",
+                       U"╚═════",
+                       U"~▒▒▒▒▒"});
+    // clang-format on
 }
 
 const ScriptCase script_cases[] = {

@@ -5,6 +5,7 @@ std::vector<std::string> typical_menu_args() {
 }
 
 Picture typical_menu(int bar_option) {
+    // clang-format off
     return picture_at(9, 34, 0x1E,
                       {U"╔══════════╗~",
                        U"║ Pick one ║▒",
@@ -15,4 +16,5 @@ Picture typical_menu(int bar_option) {
                        U"╚══════════╝▒",
                        U"~▒▒▒▒▒▒▒▒▒▒▒▒"})
         .with_bar(11 + bar_option, 35, 10);
+    // clang-format on
 }
