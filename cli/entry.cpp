@@ -34,5 +34,5 @@ int pickmenu_main(int argc, char* const* argv)
     compute_layout(popup, argc, argv);
     draw_box(popup);
     draw_texts(popup, argv + 5);
-    return wait_for_choice(popup);
+    return wait_for_choice(popup, argv + 5);
 }

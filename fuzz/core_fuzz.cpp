@@ -13,10 +13,11 @@
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
 // Checked: the status is what the key tables give; at every poll the bar is
-// on the selected option and on nothing else, the cursor is parked and the
-// deadline is still ahead; drawing stays within the box's rows, and the loop
-// touches only the options' interiors; every cell access follows a cursor
-// move (a write may follow the read of its cell); a wrong call draws nothing.
+// on the selected option and on nothing else, the choice is marked within
+// that option's bar, the cursor is parked and the deadline is still ahead;
+// drawing stays within the box's rows, and the loop touches only the
+// options' interiors; every cell access follows a cursor move (a write may
+// follow the read of its cell); a wrong call draws nothing.
 //
 // Input: screen rows, screen columns, 4 bytes of start time, argc, then the
 // arguments each ending at a NUL, then the script. At each poll of the
@@ -40,6 +41,7 @@ struct Cell {
 int rows, cols;
 std::unique_ptr<Cell[]> cells;
 uint8_t cursor_row, cursor_col;
+int choice_row;  // where mark_choice put the choice
 enum class Last { none, cursor, read, write } last_call;
 
 bool on_screen(int row, int col)
@@ -204,6 +206,12 @@ void put_marks(const char*, int length)
     FUZZ_REQUIRE(last_call == Last::write && !drawn && length > 0);
 }
 
+void mark_choice(int row, int col)
+{
+    FUZZ_REQUIRE(drawn && in_bar_cells(row & 0xFF, col & 0xFF));
+    choice_row = row & 0xFF;
+}
+
 uint32_t get_cell()
 {
     FUZZ_REQUIRE(last_call == Last::cursor);
@@ -234,6 +242,7 @@ bool key_available()
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
     FUZZ_REQUIRE(bar_on(selection));
+    FUZZ_REQUIRE(choice_row == ((layout.top + 2 + selection) & 0xFF));
     int c = next_script_byte();
     if (c < 0) {
         now = first_reading + time_out;
@@ -310,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     key_bytes_due = 0;
     last_call = Last::none;
     cursor_row = cursor_col = 0;
+    choice_row = -1;
     output.clear();
 
     int status = pickmenu_main(argc, argv.data());

@@ -1,13 +1,18 @@
 #include "popup/texts.h"
 
+#include "screen/cells.h"
 #include "screen/text.h"
 
 namespace {
 
+int centred_column(const PopupLayout& p, const char* text)
+{
+    return p.center_col - text_width(text) / 2;
+}
+
 void centred_text(int row, const PopupLayout& p, const char* text)
 {
-    int half = text_width(text) / 2;
-    put_text(row, p.center_col - half, p.attribute, text);
+    put_text(row, centred_column(p, text), p.attribute, text);
 }
 
 }  // namespace
@@ -17,4 +22,9 @@ void draw_texts(const PopupLayout& p, char* const* texts)
     centred_text(p.top + 1, p, texts[0]);
     for (int k = 1; k <= p.option_count; ++k)
         centred_text(p.top + 2 + k, p, texts[k]);
+}
+
+void mark_highlighted_option(const PopupLayout& p, char* const* texts)
+{
+    mark_choice(p.top + 2 + p.selected, centred_column(p, texts[p.selected]));
 }

@@ -8,6 +8,11 @@ void set_cursor(int row, int col);
 void put_cell(uint32_t character, int attribute);
 uint32_t get_cell();  // attribute << 24 | character
 
+// Where the highlighted option begins. While the program waits for a key
+// the cursor stands there, for screen readers and magnifiers to follow; at
+// the end it is where set_cursor put it. The DOS cursor stays parked.
+void mark_choice(int row, int col);
+
 // A character is a code page 437 byte (0-255), as the box and the DOS texts
 // write them, or a Unicode character from the texts of the other platforms.
 constexpr uint32_t unicode_character = 0x200000;  // | its code point

@@ -22,3 +22,7 @@ uint32_t get_cell()
     asm volatile("int $0x10" : "+a"(ax) : "b"(0) : "cc");
     return (ax & 0xFF00) << 16 | (ax & 0xFF);
 }
+
+void mark_choice(int, int)
+{
+}

@@ -33,6 +33,9 @@ Marks marks[side][side];  // apart: few cells have any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
+// Where the terminal's cursor waits for a key, once the choice is marked.
+bool choice_marked = false;
+uint8_t choice_row, choice_col;
 
 // Rows with cells that may differ from what is shown, and their spans.
 bool row_dirty[side];
@@ -339,6 +342,18 @@ void take_size()
     cols = size.ws_col < side ? size.ws_col : side;
 }
 
+// Sends every changed cell, then puts the terminal's cursor at (row, col).
+void send_screen(int row, int col)
+{
+    if (tty < 0)
+        return;
+    for (int r = 0; r < rows; ++r)
+        flush_row(r);
+    if (on_screen(row, col))
+        move_to(row, col);
+    send_output();
+}
+
 }  // namespace
 
 void set_cursor(int row, int col)
@@ -401,20 +416,22 @@ void hold_screen()
     take_size();
 }
 
+void mark_choice(int row, int col)
+{
+    choice_marked = true;
+    choice_row = static_cast<uint8_t>(row);
+    choice_col = static_cast<uint8_t>(col);
+}
+
 void flush_screen()
 {
-    if (tty < 0)
-        return;
-    for (int r = 0; r < rows; ++r)
-        flush_row(r);
-    if (on_screen(cursor_row, cursor_col))
-        move_to(cursor_row, cursor_col);
-    send_output();
+    bool at_choice = choice_marked && on_screen(choice_row, choice_col);
+    send_screen(at_choice ? choice_row : cursor_row, at_choice ? choice_col : cursor_col);
 }
 
 void release_screen()
 {
-    flush_screen();
+    send_screen(cursor_row, cursor_col);
     if (coloured) {
         emit("\033[0m", 4);
         terminal_attribute = -1;

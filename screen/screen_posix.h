@@ -6,6 +6,6 @@
 int terminal_descriptor();  // /dev/tty, opened on first use; -1 without one
 void hold_screen();         // takes the terminal's size
 void release_screen();      // flushes, then leaves the colours reset
-void flush_screen();
-void repaint_screen();  // the terminal's content is unknown: send it all again
+void flush_screen();        // and the cursor waits on the choice, once marked
+void repaint_screen();      // the terminal's content is unknown: send it all again
 void resize_screen();

@@ -45,15 +45,34 @@ HANDLE console_output()
 }
 
 // The buffer cell under the cursor, or false when the cursor is off the screen.
-bool cursor_cell(SMALL_RECT& cell)
+bool screen_cell(int row, int col, SMALL_RECT& cell)
 {
     console_output();
-    int x = screen.Left + cursor_col;
-    int y = screen.Top + cursor_row;
+    int x = screen.Left + col;
+    int y = screen.Top + row;
     if (x > screen.Right || y > screen.Bottom)
         return false;
     cell = {SHORT(x), SHORT(y), SHORT(x), SHORT(y)};
     return true;
+}
+
+bool cursor_cell(SMALL_RECT& cell)
+{
+    return screen_cell(cursor_row, cursor_col, cell);
+}
+
+// The console's cursor back where set_cursor put it: at the end, also by Ctrl-C.
+void show_parked_cursor()
+{
+    SMALL_RECT cell;
+    if (cursor_cell(cell))
+        SetConsoleCursorPosition(output, {cell.Left, cell.Top});
+}
+
+BOOL WINAPI on_break(DWORD)
+{
+    show_parked_cursor();
+    return FALSE;  // the console's own handling ends the process
 }
 
 }  // namespace
@@ -62,10 +81,23 @@ void set_cursor(int row, int col)
 {
     cursor_row = row & 0xFF;
     cursor_col = col & 0xFF;
-    SMALL_RECT cell;
     // Off the screen the console would scroll to show the cursor; the BIOS would
     // not.
-    if (cursor_cell(cell))
+    show_parked_cursor();
+}
+
+// The console's cursor waits on the choice; set_cursor's place comes back
+// with the next set_cursor, and at the end, Ctrl-C included.
+void mark_choice(int row, int col)
+{
+    static bool parked_at_end = false;
+    if (!parked_at_end) {
+        parked_at_end = true;
+        std::atexit(show_parked_cursor);
+        SetConsoleCtrlHandler(on_break, TRUE);
+    }
+    SMALL_RECT cell;
+    if (screen_cell(row & 0xFF, col & 0xFF, cell))
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 

@@ -1,6 +1,7 @@
 #include "select/wait_for_choice.h"
 
 #include "popup/highlight.h"
+#include "popup/texts.h"
 #include "screen/cells.h"
 #include "select/key_tables.h"
 #include "select/keyboard.h"
@@ -9,14 +10,16 @@ namespace {
 constexpr clock_seconds time_out = 300;
 }
 
-int wait_for_choice(PopupLayout& popup)
+int wait_for_choice(PopupLayout& popup, char* const* texts)
 {
     clock_seconds now = read_clock();
     popup.deadline = now + time_out;
     paint_highlight(popup);
-    // Parked after every drawing pass, so that the cursor never blinks in the
-    // box, where the bar's sweep leaves it.
+    // Parked after every drawing pass, as every way out leaves it, not where
+    // the bar's sweep did; a screen that can shows it on the highlighted
+    // option while the program waits, for screen readers to follow.
     set_cursor(0, 0);
+    mark_highlighted_option(popup, texts);
     for (;;) {
         // The deadline before the keyboard: once it is reached no key is read
         // any more, so that a stream of keys can never hold the time-out off.
@@ -33,6 +36,7 @@ int wait_for_choice(PopupLayout& popup)
             popup.selected = effect.value;
             move_highlight(popup);
             set_cursor(0, 0);
+            mark_highlighted_option(popup, texts);
             popup.previous = popup.selected;
         }
         now = read_clock();

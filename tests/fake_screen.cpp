@@ -16,6 +16,7 @@ struct Cell {
 Cell cells[256][256];
 uint8_t row_, col_;
 long calls_;
+int choice_row_ = -1, choice_col_ = -1;
 
 }  // namespace
 
@@ -42,6 +43,12 @@ void put_marks(const char* bytes, int length)
     cells[row_][col_].marks.assign(bytes, static_cast<size_t>(length));
 }
 
+void mark_choice(int row, int col)
+{
+    choice_row_ = row & 0xFF;
+    choice_col_ = col & 0xFF;
+}
+
 uint32_t get_cell()
 {
     ++calls_;
@@ -58,6 +65,7 @@ void reset()
             cell = Cell{};
     row_ = col_ = 0;
     calls_ = 0;
+    choice_row_ = choice_col_ = -1;
 }
 
 bool written(int row, int col)
@@ -79,6 +87,14 @@ int cursor_row()
 int cursor_col()
 {
     return col_;
+}
+int choice_row()
+{
+    return choice_row_;
+}
+int choice_col()
+{
+    return choice_col_;
 }
 long calls()
 {

@@ -11,6 +11,8 @@ uint32_t character(int row, int col);  // as put_cell took it
 uint8_t attribute(int row, int col);
 int cursor_row();
 int cursor_col();
+int choice_row();  // as mark_choice last took it; -1 before
+int choice_col();
 long calls();  // set_cursor, put_cell and get_cell calls so far
 
 // Columns from..to of a row as UTF-8 glyphs, marks after their character,

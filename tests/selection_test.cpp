@@ -69,15 +69,15 @@ TEST(Selection, KeysAndTheirExitCodes)
     } cases[] = {
         {3, enter, 1, 1},
         {3, down + enter, 2, 2},
-        {3, up + enter, 3, 3},                    // wraps to the last
-        {3, down + down + down + enter, 1, 1},    // and back to the first
+        {3, up + enter, 3, 3},                  // wraps to the last
+        {3, down + down + down + enter, 1, 1},  // and back to the first
         {3, end + enter, 3, 3},
         {3, page_down + home + enter, 1, 1},
         {3, page_down + page_up + enter, 1, 1},
-        {3, page_down + page_down + enter, 3, 3}, // already there: nothing changes
-        {4, "3" + enter, 4, 4},                   // digit d is option d + 1
-        {4, "4" + f(5) + enter, 1, 1},            // beyond the count: nothing
-        {4, f(4), 4, 1},                          // chosen without moving the bar
+        {3, page_down + page_down + enter, 3, 3},  // already there: nothing changes
+        {4, "3" + enter, 4, 4},                    // digit d is option d + 1
+        {4, "4" + f(5) + enter, 1, 1},             // beyond the count: nothing
+        {4, f(4), 4, 1},                           // chosen without moving the bar
         {3, f(3), 3, 1},
         {2, f(1), 1, 1},
         {2, f(2), 2, 1},
@@ -133,6 +133,36 @@ TEST(Selection, TypeAheadIsHandledInOrder)
     EXPECT_EQ(run(5, down + down + up + "4" + up + enter), 4);
 }
 
+// While the menu waits the choice is marked on the first cell of the
+// highlighted option's text, which is centred; the cursor itself stays
+// parked at the top-left corner.
+TEST(Selection, MarksTheHighlightedOptionsFirstCell)
+{
+    struct Case {
+        std::string keys;
+        int status, row, col;
+    } cases[] = {
+        {enter, 1, 12, 40},              // "A"
+        {down + enter, 2, 13, 38},       // "Bbbbb"
+        {up + enter, 3, 14, 39},         // "Cc"
+        {up + down + enter, 1, 12, 40},  // back on "A"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        std::vector<std::string> words = {"pickmenu", "12", "40",    "1", "14",
+                                          "Title",    "A",  "Bbbbb", "Cc"};
+        std::vector<char*> argv = pointers_to(words);
+        fake_screen::reset();
+        fake_keyboard::reset();
+        fake_keyboard::type(c.keys);
+        EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), c.status);
+        EXPECT_EQ(fake_screen::choice_row(), c.row);
+        EXPECT_EQ(fake_screen::choice_col(), c.col);
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
 TEST(Usage, WrongCountsWriteTheTextAndDrawNothing)
 {
     const std::string usage = usage_text();
@@ -154,8 +184,9 @@ TEST(KeyTables, SelectionStaysWithinTheOptions)
         for (int selected = 1; selected <= count; ++selected)
             for (int first = 0; first < 256; ++first)
                 for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
-                    KeyEffect e = key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
-                                             static_cast<uint8_t>(count), static_cast<int16_t>(selected));
+                    KeyEffect e =
+                        key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
+                                   static_cast<uint8_t>(count), static_cast<int16_t>(selected));
                     if (e.ends)
                         ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
                     else

@@ -35,12 +35,17 @@ wait_until() {
     done
 }
 
-# A whole box is on the screen and the cursor is parked at the top-left
-# corner, which the program does last before it waits for a key.
+# A whole box is on the screen and the cursor stands on the text of the
+# highlighted option, where the program puts it last before it waits.
 menu_shown() {
     tmux_run capture-pane -p -t menu 2>/dev/null | grep -q '╝' &&
-        [ "$(tmux_run display-message -p -t menu '#{cursor_x},#{cursor_y}')" = 0,0 ]
+        case "$(tmux_run display-message -p -t menu '#{cursor_character}')" in
+            '' | ' ' | '═' | '║' | '╔' | '╗' | '╚' | '╝' | '▒') false ;;
+            *) true ;;
+        esac
 }
+
+tmux_cursor() { tmux_run display-message -p -t menu '#{cursor_x},#{cursor_y}'; }
 
 tmux_wait_for_menu() { wait_until "menu on the screen" menu_shown; }
 

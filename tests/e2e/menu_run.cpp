@@ -37,18 +37,45 @@ void start_over_prefilled_screen(PtyTerminal& terminal, const std::vector<std::s
     terminal.start(pickmenu_launch(args));
 }
 
+namespace {
+
+bool in_menu_mode(const PtyTerminal& terminal)
+{
+    return (terminal.termios_now().c_lflag & ICANON) == 0;
+}
+
+bool on_screen(const PtyTerminal& terminal, std::pair<int, int> cell)
+{
+    return cell.first >= 0 && cell.first < terminal.rows() && cell.second >= 0 &&
+           cell.second < terminal.cols();
+}
+
+}  // namespace
+
 bool menu_waiting(const PtyTerminal& terminal)
 {
-    return (terminal.termios_now().c_lflag & ICANON) == 0 &&
-           terminal.cursor() == std::make_pair(0, 0);
+    if (!in_menu_mode(terminal))
+        return false;
+    auto [row, col] = terminal.cursor();
+    for (int c = col - 1; c >= 0; --c) {
+        ScreenCell border = terminal.cell(row, c);
+        if (border.ch == U'\u2551') {
+            ScreenCell here = terminal.cell(row, col);
+            return here.fg == border.bg && here.bg == border.fg;
+        }
+    }
+    return false;
 }
 
 bool menu_shows(PtyTerminal& terminal, const Picture& picture, const Background& background,
                 int timeout_ms)
 {
+    auto choice = choice_cell(picture);
+    if (choice.first >= 0 && !on_screen(terminal, choice))
+        choice = {0, 0};  // the choice is off the screen: the cursor stays parked
     return terminal.wait_until(
         [&] {
-            return menu_waiting(terminal) &&
+            return in_menu_mode(terminal) && (choice.first < 0 || terminal.cursor() == choice) &&
                    screen_mismatches(terminal, picture, background).empty();
         },
         timeout_ms);

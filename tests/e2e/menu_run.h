@@ -21,10 +21,12 @@ DetachedRun run_detached(const std::vector<std::string>& args, const std::string
 // Fills the emulator's screen as an earlier program would, then starts the menu.
 void start_over_prefilled_screen(PtyTerminal& terminal, const std::vector<std::string>& args);
 
-// The terminal is in the menu's input mode and the cursor is parked.
+// The terminal is in the menu's input mode and the cursor waits on the bar:
+// on a cell in the colours of the box's left border swapped.
 bool menu_waiting(const PtyTerminal& terminal);
 
-// Waits until the menu waits for keys with this picture on the screen.
+// Waits until the menu waits for keys with this picture on the screen and
+// the cursor on the first character of the bar's text.
 bool menu_shows(PtyTerminal& terminal, const Picture& picture,
                 const Background& background = prefilled_cell, int timeout_ms = 3000);
 

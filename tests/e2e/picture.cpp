@@ -121,6 +121,18 @@ std::string mismatches(const PtyTerminal& terminal, const Picture& picture,
 
 }  // namespace
 
+std::pair<int, int> choice_cell(const Picture& picture)
+{
+    auto cells = expected_cells(picture);
+    for (int k = 0; k < picture.bar_width; ++k) {
+        auto at = cells.find({picture.bar_row & 0xFF, (picture.bar_left + k) & 0xFF});
+        if (at != cells.end() && at->second.ch != U' ' && at->second.ch != U'~' &&
+            at->second.ch != U'#')
+            return at->first;
+    }
+    return {-1, -1};
+}
+
 Picture Picture::with_bar(int row, int first_col, int width) const
 {
     Picture copy = *this;

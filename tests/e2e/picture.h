@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/pty_terminal.h"
@@ -23,6 +24,10 @@ struct Picture {
 };
 
 Picture picture_at(int top, int left, int attribute, std::vector<std::u32string> rows);
+
+// The first cell of the bar that shows a character, where the cursor waits
+// for a key; {-1, -1} for a bar without one.
+std::pair<int, int> choice_cell(const Picture& picture);
 
 // What a cell outside the picture must show.
 using Background = std::function<ScreenCell(int row, int col)>;

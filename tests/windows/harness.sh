@@ -54,8 +54,8 @@ row_letter() { printf "\\x$(printf %x $((97 + $1)))"; }
 # (ERRORLEVEL), level (the highest N for which IF ERRORLEVEL N held), screen
 # and colours (tmux's view), text and attributes (the console buffer;
 # attributes begins with the cursor and input mode; attributes.before is from
-# before the program), screen.first and colours.first (tmux's view when
-# WAIT_FOR showed).
+# before the program), screen.first, colours.first and cursor.first (tmux's
+# view when WAIT_FOR showed).
 wine_command=wine
 start_case() {
     local name=$1 wait_for=$2 command=$3
@@ -105,6 +105,7 @@ start_case() {
     done
     cp "$case_dir/screen" "$case_dir/screen.first"
     tmux -S "$case_socket" capture-pane -p -e >"$case_dir/colours.first"
+    tmux -S "$case_socket" display-message -p '#{cursor_x} #{cursor_y}' >"$case_dir/cursor.first"
 }
 
 # Keys one by one: tmux key names, and Home and End as wine's console knows them.

@@ -49,6 +49,8 @@ check "colours of Alpha's row at the end" "$(shown_colours colours 12 34 12)" \
     "$(expected_terminal_colours 1E 12)"
 check "colours of the last bar" "$(shown_colours colours 13 35 10)" \
     "$(expected_terminal_colours E1 10)"
+# While waiting the cursor is on Alpha's first letter; at the end top-left.
+check "cursor on the terminal while waiting" "$(cat "$case_dir/cursor.first")" "38 12"
 check "cursor in the buffer" "$(buffer_cursor)" "0 0"
 check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
 modes=($(input_modes))
