@@ -54,6 +54,17 @@ check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
 modes=($(input_modes))
 check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
 
+# With NO_COLOR the box is in the console's own colours (07 here) and the bar
+# in them swapped; the bar still moves.
+run_case "no colour" "Pick one" 'set "NO_COLOR=1" & pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma' \
+    Down Enter
+check_exit_code 2
+check_picture text 8 32 "${typical_box[@]}"
+check "attributes of the top border without colour" "$(attributes 9 34 13)" "$(repeated 07 13)"
+check "attributes of Alpha's row without colour" "$(attributes 12 34 13)" "$(repeated 07 13)"
+check "attributes of Beta's row without colour" "$(attributes 13 34 13)" \
+    "07$(repeated 70 10)0707"
+
 # The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
 # The bar on row 1 swaps what it finds, the letters' 07 included.
 run_case "box past the top" "A" 'pickmenu 1 40 1 14 Go A B' Enter
