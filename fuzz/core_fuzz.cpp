@@ -6,7 +6,6 @@
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
 #include "screen/cells.h"
-#include "screen/cp437.h"
 #include "select/clock.h"
 #include "select/keyboard.h"
 #include "select/scan_codes.h"
@@ -34,7 +33,7 @@ constexpr int steps[16] = {0, 1, 1, 1, 2, 5, 30, 60, 100, 200, 299, 300, 1000, -
 // --- The screen: rows x cols cells in a heap block of exactly that size.
 
 struct Cell {
-    uint8_t character;
+    uint32_t character;
     uint8_t attribute;
 };
 
@@ -43,13 +42,16 @@ std::unique_ptr<Cell[]> cells;
 uint8_t cursor_row, cursor_col;
 enum class Last { none, cursor, read, write } last_call;
 
-bool on_screen(int row, int col) { return row < rows && col < cols; }
+bool on_screen(int row, int col)
+{
+    return row < rows && col < cols;
+}
 
 // --- What the checks know of the call.
 
-PopupLayout layout;   // as the entry computes it from the same arguments
+PopupLayout layout;  // as the entry computes it from the same arguments
 bool valid_call;
-bool drawn;           // the box and texts are done: the loop has begun
+bool drawn;                       // the box and texts are done: the loop has begun
 std::unique_ptr<Cell[]> drawing;  // the screen as the box and texts left it
 std::string output;
 
@@ -59,9 +61,9 @@ const uint8_t* script;
 size_t script_left;
 clock_seconds now, first_reading;
 bool clock_read;
-int key_bytes_due;       // read_key calls the loop may make now
+int key_bytes_due;  // read_key calls the loop may make now
 uint8_t last_first, last_scan;
-bool ending_key_read;    // the program must end without another poll
+bool ending_key_read;  // the program must end without another poll
 
 // The key tables as a user reads them: what the selection becomes, or the
 // status the key ends the program with.
@@ -102,7 +104,8 @@ int next_script_byte()
     return *script++;
 }
 
-// Rows and columns of the interior of option rows: the only cells the loop may touch.
+// Rows and columns of the interior of option rows: the only cells the loop may
+// touch.
 bool in_bar_cells(int row, int col)
 {
     int k = (row - layout.top - 2) & 0xFF;
@@ -110,9 +113,15 @@ bool in_bar_cells(int row, int col)
     return k >= 1 && k <= layout.option_count && c < layout.width - 2;
 }
 
-bool in_box_rows(int row) { return ((row - layout.top) & 0xFF) <= layout.height; }
+bool in_box_rows(int row)
+{
+    return ((row - layout.top) & 0xFF) <= layout.height;
+}
 
-uint8_t swapped(uint8_t attribute) { return static_cast<uint8_t>(attribute << 4 | attribute >> 4); }
+uint8_t swapped(uint8_t attribute)
+{
+    return static_cast<uint8_t>(attribute << 4 | attribute >> 4);
+}
 
 // How an option row's interior compares with the drawing: unchanged, its
 // attributes swapped, or (off the screen, or halves alike) both at once.
@@ -155,7 +164,10 @@ std::vector<bool> bar_candidates()
     return candidates;
 }
 
-bool bar_on(int k) { return bar_candidates()[k]; }
+bool bar_on(int k)
+{
+    return bar_candidates()[k];
+}
 
 // The loop starts with the clock reading after the texts are drawn.
 void loop_begins()
@@ -175,7 +187,7 @@ void set_cursor(int row, int col)
     last_call = Last::cursor;
 }
 
-void put_cell(int character, int attribute)
+void put_cell(uint32_t character, int attribute)
 {
     // Every write is at a cursor just set, or writes back the cell just read.
     FUZZ_REQUIRE(last_call == Last::cursor || last_call == Last::read);
@@ -183,19 +195,24 @@ void put_cell(int character, int attribute)
     FUZZ_REQUIRE(drawn ? in_bar_cells(cursor_row, cursor_col) : in_box_rows(cursor_row));
     last_call = Last::write;
     if (on_screen(cursor_row, cursor_col))
-        cells[cursor_row * cols + cursor_col] = {static_cast<uint8_t>(character),
-                                                 static_cast<uint8_t>(attribute)};
+        cells[cursor_row * cols + cursor_col] = {character, static_cast<uint8_t>(attribute)};
 }
 
-uint16_t get_cell()
+void put_marks(const char*, int length)
+{
+    // Marks go with a character of a text just written.
+    FUZZ_REQUIRE(last_call == Last::write && !drawn && length > 0);
+}
+
+uint32_t get_cell()
 {
     FUZZ_REQUIRE(last_call == Last::cursor);
     FUZZ_REQUIRE(drawn && in_bar_cells(cursor_row, cursor_col));
     last_call = Last::read;
     if (!on_screen(cursor_row, cursor_col))
-        return 0x0720;
+        return 0x07000020;
     const Cell& cell = cells[cursor_row * cols + cursor_col];
-    return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
+    return static_cast<uint32_t>(cell.attribute) << 24 | cell.character;
 }
 
 clock_seconds read_clock()
@@ -211,7 +228,8 @@ clock_seconds read_clock()
 
 bool key_available()
 {
-    // The top of a pass: the cursor parked, the bar on one option, the clock short of the deadline.
+    // The top of a pass: the cursor parked, the bar on one option, the clock
+    // short of the deadline.
     FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
@@ -248,7 +266,10 @@ uint8_t read_key()
     return byte;
 }
 
-void write_standard_output(const char* text) { output += text; }
+void write_standard_output(const char* text)
+{
+    output += text;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -281,8 +302,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     script_left = static_cast<size_t>(end - p);
     valid_call = argument_count_valid(argc);
     if (valid_call) {
-        for (int i = 1; i < argc; ++i)
-            utf8_to_cp437(argv[i]);  // as the POSIX start-up does
         layout = PopupLayout{};
         compute_layout(layout, argc, argv.data());
     }

@@ -4,8 +4,8 @@
 // positions. The adapter keeps the cells the program wrote and what the
 // terminal is known to show, and at each flush sends only the difference.
 int terminal_descriptor();  // /dev/tty, opened on first use; -1 without one
-void hold_screen();       // takes the terminal's size
-void release_screen();    // flushes, then leaves the colours reset
+void hold_screen();         // takes the terminal's size
+void release_screen();      // flushes, then leaves the colours reset
 // From a signal handler: the colours reset, no flush, nothing waited for.
 void release_screen_at_once();
 void flush_screen();

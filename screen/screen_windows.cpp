@@ -4,24 +4,43 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace {
 
 HANDLE output = INVALID_HANDLE_VALUE;
 // The part of the screen buffer that the console window shows: our text screen.
-SMALL_RECT screen = { 0, 0, -1, -1 };
+SMALL_RECT screen = {0, 0, -1, -1};
 int cursor_row = 0;
 int cursor_col = 0;
+
+// With NO_COLOR the box shows in the console's own colours and the bar in
+// them swapped, as reverse video. The box is drawn first, in one attribute;
+// any other attribute is the bar's.
+bool without_colour = false;
+int box_attribute = -1;
+int plain = 0x07;
+
+int swapped(int attribute)
+{
+    return (attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F);
+}
 
 HANDLE console_output()
 {
     if (output != INVALID_HANDLE_VALUE)
         return output;
-    // The console even when standard output is redirected, as the BIOS screen would be.
+    // The console even when standard output is redirected, as the BIOS screen
+    // would be.
     output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(output, &info))
+    if (GetConsoleScreenBufferInfo(output, &info)) {
         screen = info.srWindow;
+        plain = info.wAttributes & 0xFF;
+    }
+    const char* no_color = getenv("NO_COLOR");
+    without_colour = no_color != nullptr && *no_color != '\0';
     return output;
 }
 
@@ -33,7 +52,7 @@ bool cursor_cell(SMALL_RECT& cell)
     int y = screen.Top + cursor_row;
     if (x > screen.Right || y > screen.Bottom)
         return false;
-    cell = { SHORT(x), SHORT(y), SHORT(x), SHORT(y) };
+    cell = {SHORT(x), SHORT(y), SHORT(x), SHORT(y)};
     return true;
 }
 
@@ -44,30 +63,67 @@ void set_cursor(int row, int col)
     cursor_row = row & 0xFF;
     cursor_col = col & 0xFF;
     SMALL_RECT cell;
-    // Off the screen the console would scroll to show the cursor; the BIOS would not.
+    // Off the screen the console would scroll to show the cursor; the BIOS would
+    // not.
     if (cursor_cell(cell))
-        SetConsoleCursorPosition(output, { cell.Left, cell.Top });
+        SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
-void put_cell(int character, int attribute)
+// A wide character takes a leading and a trailing cell that both hold it;
+// one beyond the code page's 16 bits holds its two surrogates there. Where
+// the other half would be off the screen a blank takes the cell's place.
+void put_cell(uint32_t character, int attribute)
 {
     SMALL_RECT cell;
-    if (!cursor_cell(cell))
+    if (character == unknown_character || !cursor_cell(cell))
         return;
+    attribute &= 0xFF;
+    if (box_attribute < 0)
+        box_attribute = attribute;
+    if (without_colour)
+        attribute = attribute == box_attribute ? plain : swapped(plain);
     CHAR_INFO value;
-    value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
-    value.Attributes = WORD(attribute & 0xFF);  // the console's colour bits are the PC's
-    WriteConsoleOutputW(output, &value, { 1, 1 }, { 0, 0 }, &cell);
+    value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
+    uint32_t code_point = character & 0x1FFFFF;
+    if (!(character & unicode_character)) {
+        value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
+    } else if (character & left_half) {
+        bool fits = cell.Left < screen.Right;
+        value.Attributes |= fits ? COMMON_LVB_LEADING_BYTE : 0;
+        value.Char.UnicodeChar = !fits                  ? L' '
+                                 : code_point < 0x10000 ? WCHAR(code_point)
+                                                        : WCHAR(0xD7C0 + (code_point >> 10));
+    } else if (character & right_half) {
+        bool fits = cell.Left > screen.Left;
+        value.Attributes |= fits ? COMMON_LVB_TRAILING_BYTE : 0;
+        value.Char.UnicodeChar = !fits                  ? L' '
+                                 : code_point < 0x10000 ? WCHAR(code_point)
+                                                        : WCHAR(0xDC00 | (code_point & 0x3FF));
+    } else {
+        value.Char.UnicodeChar = code_point < 0x10000 ? WCHAR(code_point) : WCHAR(0xFFFD);
+    }
+    WriteConsoleOutputW(output, &value, {1, 1}, {0, 0}, &cell);
 }
 
-uint16_t get_cell()
+// Zero-width characters have no cell of their own in the console.
+void put_marks(const char*, int)
+{
+}
+
+// The cell as the console shows it, whoever wrote it, as DOS reads the screen.
+uint32_t get_cell()
 {
     SMALL_RECT cell;
     CHAR_INFO value;
-    if (!cursor_cell(cell) || !ReadConsoleOutputW(output, &value, { 1, 1 }, { 0, 0 }, &cell))
+    if (!cursor_cell(cell) || !ReadConsoleOutputW(output, &value, {1, 1}, {0, 0}, &cell))
         return 0;
-    int character = unicode_to_cp437(value.Char.UnicodeChar);
-    if (character < 0)
-        character = '?';
-    return uint16_t((value.Attributes & 0xFF) << 8 | character);
+    uint32_t character = unicode_character | value.Char.UnicodeChar;
+    if (value.Attributes & COMMON_LVB_LEADING_BYTE)
+        character |= left_half;
+    if (value.Attributes & COMMON_LVB_TRAILING_BYTE)
+        character |= right_half;
+    int attribute = value.Attributes & 0xFF;
+    if (without_colour && box_attribute >= 0)
+        attribute = attribute == plain ? box_attribute : swapped(box_attribute);
+    return uint32_t(attribute) << 24 | character;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
 #include "screen/screen_posix.h"
@@ -14,9 +15,28 @@
 
 namespace {
 
-// Real terminals send a whole sequence at once; a lone ESC that nothing
-// follows for this long is the Escape key.
-constexpr int escape_pause_ms = 25;
+// A lone ESC that nothing follows for this long is the Escape key. Slow
+// links split a key's sequence, so the user may set the pause as for curses
+// programs, in milliseconds.
+int escape_pause_ms = 50;
+constexpr int longest_escape_pause_ms = 10000;
+
+// ESCDELAY where it is a plain number of milliseconds in bounds.
+void take_escape_pause()
+{
+    const char* text = getenv("ESCDELAY");
+    if (text == nullptr || *text == '\0')
+        return;
+    int ms = 0;
+    for (; *text != '\0'; ++text) {
+        if (*text < '0' || *text > '9')
+            return;
+        ms = ms * 10 + (*text - '0');
+        if (ms > longest_escape_pause_ms)
+            return;
+    }
+    escape_pause_ms = ms;
+}
 
 // Standard input, unless it is not a terminal and there is one: then keys
 // come from the terminal and standard input stays the caller's, unread.
@@ -67,15 +87,20 @@ bool readable_within_pause()
 {
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
-    for (int left = escape_pause_ms; left > 0; left = escape_pause_ms - milliseconds_since(start))
+    for (int left = escape_pause_ms;;) {
         if (wait_readable(at_end ? -1 : keys, left))
             return true;
-    return false;
+        left = escape_pause_ms - milliseconds_since(start);
+        if (left <= 0)
+            return false;
+    }
 }
 
-// One wait, never past the clock's next whole second.
+// One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
+    // The only moment the picture is sent: all that was drawn since the last
+    // wait goes out in one write, right before the program sleeps.
     flush_screen();
     if (decoder_awaits_pause(decoder)) {
         if (!readable_within_pause()) {
@@ -115,6 +140,7 @@ void hold_keyboard()
     static bool chosen = false;
     if (!chosen) {
         chosen = true;
+        take_escape_pause();
         keys = key_descriptor();
         keys_from_terminal = isatty(keys);
     }

@@ -11,6 +11,7 @@ namespace {
 
 TEST(TextToNumber, ReadsLeniently)
 {
+    // clang-format off
     struct Case {
         const char* text;
         int16_t value;
@@ -21,6 +22,7 @@ TEST(TextToNumber, ReadsLeniently)
         {"65536", 0},      {"65537", 1},   {"-65535", 1},    {"4294967296", 0},
         {"4294967297", 1}, {"99999999999", static_cast<int16_t>(99999999999ULL % 4294967296ULL)},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(text_to_number(c.text), c.value) << '"' << c.text << '"';
 }
@@ -60,6 +62,7 @@ TEST(Layout, AttributeTakesTheGroundFromTheThirdArgument)
 
 TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
 {
+    // clang-format off
     struct Case {
         std::string title, option1, option2;
         int width;
@@ -70,11 +73,16 @@ TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
         {"T", "abcdefghij", "b", 14},
         {"longer title", "a", "b", 16},
         {"T", std::string(251, 'x'), "b", 255},
-        {"T", std::string(252, 'x'), "b", 7},    // the 8-bit sum wraps
-        {"T", std::string(300, 'x'), "b", 48},   // 300 mod 256 = 44
-        // Full lengths are compared with the wrapped width: 100 beats 300's 44.
-        {"T", std::string(100, 'x'), std::string(300, 'y'), 104},
+        // Longer texts are cut to 251 cells: the width stops at 255.
+        {"T", std::string(252, 'x'), "b", 255},
+        {"T", std::string(300, 'x'), "b", 255},
+        {"T", std::string(100, 'x'), std::string(300, 'y'), 255},
+        // Cells, not bytes: 日 is 3 bytes and 2 cells, e and its mark 1 cell.
+        {"T", "日本語のメニュー", "b", 20},
+        {"T", "e\u0301e\u0301", "b", 7},
+        {"T", std::string(125, 'x') + "日" + std::string(125, 'x'), "b", 255},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(layout_of({"12", "40", "1", "14", c.title, c.option1, c.option2}).width, c.width)
             << c.title.size() << ' ' << c.option1.size() << ' ' << c.option2.size();
@@ -92,6 +100,7 @@ TEST(Layout, HeightAndOptionCount)
 
 TEST(Layout, EdgesOfTheWorkedExamples)
 {
+    // clang-format off
     struct Case {
         std::vector<std::string> words;
         int width, height, top, bottom, left, right;
@@ -105,6 +114,7 @@ TEST(Layout, EdgesOfTheWorkedExamples)
         {{"1", "40", "1", "14", "Go", "A", "B"}, 7, 6, 254, 4, 37, 44},
         {{"1", "40", "1", "14", "T", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 7, 14, 250, 8, 37, 44},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PopupLayout p = layout_of(c.words);
         SCOPED_TRACE(c.words[4]);

@@ -7,22 +7,22 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
-const char kFakeTime[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
-    if (access(kFakeTime, R_OK) != 0) GTEST_SKIP() << kFakeTime << " is not installed";
+    if (access(faketime_library, R_OK) != 0) GTEST_SKIP() << faketime_library << " is not installed";
 #ifdef PICKMENU_SANITIZED
     GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
 #endif
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
     launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {std::string("LD_PRELOAD=") + kFakeTime, "FAKETIME=+0 x100",
+    launch.environment = {std::string("LD_PRELOAD=") + faketime_library, "FAKETIME=+0 x100",
                           "FAKETIME_NO_CACHE=1"};
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     auto started = std::chrono::steady_clock::now();
@@ -50,14 +50,13 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     EXPECT_TRUE(last.empty() || one_before.empty()) << last;
 }
 
-}  // namespace
 
 // The calendar clock stepped forward by 2^31 to 2^32 seconds: too far for
 // 32 bits, but 300 seconds or more all the same, so the wait ends at once.
 TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
 {
-    if (access(kFakeTime, R_OK) != 0)
-        GTEST_SKIP() << kFakeTime << " is not installed";
+    if (access(faketime_library, R_OK) != 0)
+        GTEST_SKIP() << faketime_library << " is not installed";
 #ifdef PICKMENU_SANITIZED
     GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
 #endif
@@ -73,7 +72,7 @@ TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
     launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {std::string("LD_PRELOAD=") + kFakeTime,
+    launch.environment = {std::string("LD_PRELOAD=") + faketime_library,
                           std::string("FAKETIME_TIMESTAMP_FILE=") + path, "FAKETIME_NO_CACHE=1"};
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     terminal.start(launch);
@@ -85,3 +84,5 @@ TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
     close(file);
     unlink(path);
 }
+
+}  // namespace

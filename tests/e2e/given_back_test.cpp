@@ -9,8 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/hostile/output_checks.h"
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/output_checks.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 struct Condition {
     std::string name;
     int rows = 25, cols = 80;
-    std::vector<std::string> args = three_options();
+    std::vector<std::string> args = typical_menu_args();
     std::function<void(PtyTerminal&)> prepare = [](PtyTerminal&) {};
     // Ends the menu; returns when the decisive thing happened.
     std::function<Clock::time_point(PtyTerminal&)> way_out;
@@ -245,7 +246,7 @@ TEST_P(GivenBack, EndsAsItShouldWithTheTerminalAsBefore)
 {
     const Condition& c = GetParam();
     PtyTerminal terminal(c.rows, c.cols);
-    terminal.start(program_launch(c.args));
+    terminal.start(pickmenu_launch(c.args));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     settle(terminal);
     c.prepare(terminal);
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, GivenBack, testing::ValuesIn(conditions()),
 TEST(GivenBackWhileStopped, AfterAShrink)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(three_options()));
+    terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     settle(terminal);
     shrink_until_nothing_shows(terminal);
@@ -295,7 +296,7 @@ TEST(GivenBackWhileStopped, AfterAShrink)
 TEST(GivenBackWithOutputProcessing, PictureSentAsItIs)
 {
     PtyTerminal terminal(25, 80);
-    Launch launch = program_launch(three_options());
+    Launch launch = pickmenu_launch(typical_menu_args());
     launch.argv.insert(launch.argv.begin(),
                        {"/bin/sh", "-c", "stty olcuc ocrnl && exec \"$0\" \"$@\""});
     terminal.start(launch);
