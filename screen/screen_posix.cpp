@@ -23,6 +23,7 @@ struct Cell {
     uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
     bool shown;
+    bool marked;  // zero-width characters go with it, in `marks`
 };
 
 struct Marks {
@@ -31,7 +32,7 @@ struct Marks {
 };
 
 Cell cells[side][side];
-Marks marks[side][side];  // apart: few cells have any
+Marks marks[side][side];  // apart and untouched where no cell has any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -177,7 +178,7 @@ void move_to(int row, int col)
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
-                        !(character & (left_half | right_half)) && marks[row][c].length == 0;
+                        !(character & (left_half | right_half)) && !cell.marked;
                 if (known)
                     cost += glyph(character, run + cost);
             }
@@ -303,7 +304,8 @@ void show_cell(int row, int col, Shape shape)
         emit(" ", 1);
     } else {
         emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
-        emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+        if (cell.marked)
+            emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
     }
     for (int c = col; c < col + width; ++c) {
         cells[row][c].shown_value = cells[row][c].value;
@@ -368,12 +370,12 @@ void set_cursor(int row, int col)
 // a terminal shrunk and grown again shows the box and its bar as they are.
 void put_cell(uint32_t character, int attribute)
 {
+    // The bar over a cell never written: the terminal keeps what it shows.
     if (character == unknown_character)
-        return;  // the bar over a cell never written: the terminal keeps what it
-                 // shows
+        return;
     Cell& cell = cells[cursor_row][cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
-        marks[cursor_row][cursor_col] = Marks{};
+        cell.marked = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
@@ -384,6 +386,7 @@ void put_cell(uint32_t character, int attribute)
 void put_marks(const char* bytes, int length)
 {
     marks[cursor_row][cursor_col] = Marks{bytes, length};
+    cells[cursor_row][cursor_col].marked = true;
     cells[cursor_row][cursor_col].shown = false;
     mark_dirty(cursor_row, cursor_col);
 }
