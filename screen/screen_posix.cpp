@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -70,15 +72,30 @@ uint8_t rendition(uint8_t attribute)
 char output[16384];
 size_t output_used = 0;
 
+constexpr char reset[] = "\033[0m";
+
+// What the terminal did not take is dropped, so that the reset still fits;
+// the terminal's cursor and colours are unknown from here on.
+void give_up_output()
+{
+    tcflush(tty, TCOFLUSH);
+    terminal_row = terminal_col = -1;
+    terminal_attribute = -1;
+}
+
 void send_output()
 {
     size_t done = 0;
     while (done < output_used && tty >= 0) {
         ssize_t n = write(tty, output + done, output_used - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+        } else if (n < 0 && errno == EAGAIN && !wait_writable(tty)) {
+            give_up_output();  // a terminal that stopped reading holds up no signal
+            break;
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
             break;  // hung up: nothing more can be shown
+        }
     }
     output_used = 0;
 }
@@ -396,7 +413,9 @@ int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
-        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Not blocking: a terminal that stops reading must not keep the
+        // program from acting on a signal that ends it.
+        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
             // or whatever the caller opens next would be written to as such.
@@ -430,11 +449,22 @@ void release_screen()
 {
     flush_screen();
     if (coloured) {
-        emit("\033[0m", 4);
+        emit(reset, sizeof reset - 1);
         terminal_attribute = -1;
         coloured = false;
         send_output();
     }
+}
+
+void release_screen_at_once()
+{
+    if (tty < 0 || !coloured)
+        return;
+    if (write(tty, reset, sizeof reset - 1) == sizeof reset - 1)
+        return;
+    tcflush(tty, TCOFLUSH);
+    ssize_t sent = write(tty, reset, sizeof reset - 1);
+    static_cast<void>(sent);  // nothing else can be done from here
 }
 
 void repaint_screen()
