@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Cell {
     uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
     bool shown;
+    bool marked;  // zero-width characters go with it, in `marks`
 };
 
 struct Marks {
@@ -29,7 +32,7 @@ struct Marks {
 };
 
 Cell cells[side][side];
-Marks marks[side][side];  // apart: few cells have any
+Marks marks[side][side];  // apart and untouched where no cell has any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -40,6 +43,10 @@ uint8_t choice_row, choice_col;
 // Rows with cells that may differ from what is shown, and their spans.
 bool row_dirty[side];
 uint8_t dirty_from[side], dirty_to[side];
+// The span of each row that holds written cells: a repaint looks at no
+// other cell, so it touches little memory.
+bool row_written[side];
+uint8_t written_from[side], written_to[side];
 
 int tty = -1;
 bool opened = false;
@@ -68,15 +75,30 @@ uint8_t rendition(uint8_t attribute)
 char output[16384];
 size_t output_used = 0;
 
+constexpr char reset[] = "\033[0m";
+
+// What the terminal did not take is dropped, so that the reset still fits;
+// the terminal's cursor and colours are unknown from here on.
+void give_up_output()
+{
+    tcflush(tty, TCOFLUSH);
+    terminal_row = terminal_col = -1;
+    terminal_attribute = -1;
+}
+
 void send_output()
 {
     size_t done = 0;
     while (done < output_used && tty >= 0) {
         ssize_t n = write(tty, output + done, output_used - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+        } else if (n < 0 && errno == EAGAIN && !wait_writable(tty)) {
+            give_up_output();  // a terminal that stopped reading holds up no signal
+            break;
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
             break;  // hung up: nothing more can be shown
+        }
     }
     output_used = 0;
 }
@@ -163,7 +185,7 @@ void move_to(int row, int col)
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
-                        !(character & (left_half | right_half)) && marks[row][c].length == 0;
+                        !(character & (left_half | right_half)) && !cell.marked;
                 if (known)
                     cost += glyph(character, run + cost);
             }
@@ -223,16 +245,22 @@ void set_attribute(uint8_t wanted)
     coloured = true;
 }
 
+// Widens a row's span to take in the column.
+void widen(bool& any, uint8_t& from, uint8_t& to, int col)
+{
+    if (!any) {
+        any = true;
+        from = to = static_cast<uint8_t>(col);
+    } else if (col < from) {
+        from = static_cast<uint8_t>(col);
+    } else if (col > to) {
+        to = static_cast<uint8_t>(col);
+    }
+}
+
 void mark_dirty(int row, int col)
 {
-    if (!row_dirty[row]) {
-        row_dirty[row] = true;
-        dirty_from[row] = dirty_to[row] = static_cast<uint8_t>(col);
-    } else if (col < dirty_from[row]) {
-        dirty_from[row] = static_cast<uint8_t>(col);
-    } else if (col > dirty_to[row]) {
-        dirty_to[row] = static_cast<uint8_t>(col);
-    }
+    widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
 }
 
 // How a written cell shows. A wide character needs both halves side by side
@@ -289,7 +317,8 @@ void show_cell(int row, int col, Shape shape)
         emit(" ", 1);
     } else {
         emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
-        emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+        if (cell.marked)
+            emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
     }
     for (int c = col; c < col + width; ++c) {
         cells[row][c].shown_value = cells[row][c].value;
@@ -366,22 +395,24 @@ void set_cursor(int row, int col)
 // a terminal shrunk and grown again shows the box and its bar as they are.
 void put_cell(uint32_t character, int attribute)
 {
+    // The bar over a cell never written: the terminal keeps what it shows.
     if (character == unknown_character)
-        return;  // the bar over a cell never written: the terminal keeps what it
-                 // shows
+        return;
     Cell& cell = cells[cursor_row][cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
-        marks[cursor_row][cursor_col] = Marks{};
+        cell.marked = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
     cell.written = true;
+    widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
     mark_dirty(cursor_row, cursor_col);
 }
 
 void put_marks(const char* bytes, int length)
 {
     marks[cursor_row][cursor_col] = Marks{bytes, length};
+    cells[cursor_row][cursor_col].marked = true;
     cells[cursor_row][cursor_col].shown = false;
     mark_dirty(cursor_row, cursor_col);
 }
@@ -397,7 +428,9 @@ int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
-        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Not blocking: a terminal that stops reading must not keep the
+        // program from acting on a signal that ends it.
+        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
             // or whatever the caller opens next would be written to as such.
@@ -433,21 +466,45 @@ void release_screen()
 {
     send_screen(cursor_row, cursor_col);
     if (coloured) {
-        emit("\033[0m", 4);
+        emit(reset, sizeof reset - 1);
         terminal_attribute = -1;
         coloured = false;
         send_output();
     }
 }
 
+void release_screen_at_once()
+{
+    // The cursor may be waiting on the choice: it goes back where it was parked.
+    Sequence last;
+    if (coloured)
+        last.add(reset);
+    if (choice_marked) {
+        last.add("\033[");
+        last.number(cursor_row + 1);
+        last.add(';');
+        last.number(cursor_col + 1);
+        last.add('H');
+    }
+    if (tty < 0 || last.length == 0)
+        return;
+    if (write(tty, last.bytes, last.length) == static_cast<ssize_t>(last.length))
+        return;
+    tcflush(tty, TCOFLUSH);
+    ssize_t sent = write(tty, last.bytes, last.length);
+    static_cast<void>(sent);  // nothing else can be done from here
+}
+
 void repaint_screen()
 {
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c)
+        if (!row_written[r])
+            continue;
+        for (int c = written_from[r]; c <= written_to[r]; ++c)
             cells[r][c].shown = false;
         row_dirty[r] = true;
-        dirty_from[r] = 0;
-        dirty_to[r] = static_cast<uint8_t>(cols - 1);
+        dirty_from[r] = written_from[r];
+        dirty_to[r] = written_to[r];
     }
     terminal_row = terminal_col = -1;
     terminal_attribute = -1;
