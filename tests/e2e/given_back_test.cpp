@@ -264,6 +264,7 @@ TEST_P(GivenBack, EndsAsItShouldWithTheTerminalAsBefore)
     }
     EXPECT_EQ("", terminal.termios_changes());
     EXPECT_TRUE(colours_reset_at_end(terminal.output()));
+    EXPECT_EQ(terminal.cursor(), std::make_pair(0, 0));  // back from the bar
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, GivenBack, testing::ValuesIn(conditions()),
@@ -306,7 +307,7 @@ TEST(GivenBackWithOutputProcessing, PictureSentAsItIs)
     EXPECT_EQ(terminal.cell(9, 34).attribute(), 0x1E);
     EXPECT_EQ(terminal.cell(12, 38).ch, static_cast<uint32_t>('A'));
     EXPECT_EQ(terminal.cell(12, 39).ch, static_cast<uint32_t>('l'));
-    EXPECT_EQ(terminal.cursor(), std::make_pair(0, 0));
+    EXPECT_EQ(terminal.cursor(), std::make_pair(12, 38));  // waiting on Alpha
 
     terminal.send("\033[B\r");
     ASSERT_TRUE(terminal.wait_exit(10000)) << "still running";

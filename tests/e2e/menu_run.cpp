@@ -129,6 +129,8 @@ testing::AssertionResult left_usable(const PtyTerminal& terminal)
     std::string stray = first_stray_byte(terminal.output());
     if (!stray.empty())
         return testing::AssertionFailure() << "stray " << stray;
+    if (terminal.cursor() != std::make_pair(0, 0))
+        return testing::AssertionFailure() << "cursor not at the top-left corner";
     return testing::AssertionSuccess();
 }
 
