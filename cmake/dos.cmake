@@ -11,7 +11,7 @@ set(DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/cli/dos.ld)
 set(DOS_CXX_FLAGS
   -std=c++17 -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics
-  -mpreferred-stack-boundary=2 -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR})
+  -mpreferred-stack-boundary=2 -mregparm=3 -malign-data=abi -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR})
 set(DOS_LINK_FLAGS -m16 -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
 # The start-up and the process services of every .COM.
@@ -46,7 +46,7 @@ function(add_dos_program target com_name)
   endforeach()
   set(com ${DOS_OUTPUT_DIR}/${com_name})
   add_custom_command(OUTPUT ${com}
-    COMMAND ${CMAKE_CXX_COMPILER} ${DOS_LINK_FLAGS} ${objects} -o ${com}
+    COMMAND ${CMAKE_CXX_COMPILER} ${DOS_LINK_FLAGS} -Wl,-Map,${com}.map ${objects} -o ${com}
     DEPENDS ${objects} ${DOS_LINKER_SCRIPT}
     COMMENT "Linking ${com_name}"
     VERBATIM)

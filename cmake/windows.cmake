@@ -37,7 +37,7 @@ if(NOT PICKMENU_WINE OR NOT PICKMENU_TMUX OR NOT EXISTS ${pickmenu_faketime})
 endif()
 
 set(pickmenu_windows_tests ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
-foreach(test screen keys command_line idle)
+foreach(test screen keys input command_line idle)
   add_test(NAME windows_${test}
            COMMAND bash ${pickmenu_windows_tests}/${test}_test.sh ${pickmenu_windows_dir})
   # One wine at a time: several wineservers at once make a small machine

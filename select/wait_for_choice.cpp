@@ -16,7 +16,7 @@ int wait_for_choice(PopupLayout& popup)
     paint_highlight(popup);
     set_cursor(0, 0);
     for (;;) {
-        if (now >= popup.deadline) {
+        if (now >= popup.deadline || keys_ended()) {
             set_cursor(0, 0);
             return 0;
         }
