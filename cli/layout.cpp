@@ -1,5 +1,5 @@
 #include "cli/popup_layout.h"
-#include "cli/text_length.h"
+#include "screen/text_length.h"
 #include "cli/text_to_number.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "cli/dos_process.h"
 #include "cli/entry.h"
+#include "dos/process_dos.h"
 #include "screen/screen_dos.h"
 
 extern "C" [[noreturn]] void dos_main()

@@ -1,23 +1,8 @@
 #include <csignal>
-#include <unistd.h>
 
 #include "cli/entry.h"
-#include "cli/standard_output.h"
-#include "cli/text_length.h"
 #include "screen/cp437.h"
-#include "select/signals_posix.h"
-
-void write_standard_output(const char* text)
-{
-    size_t length = text_length(text);
-    while (length > 0) {
-        ssize_t n = write(STDOUT_FILENO, text, length);
-        if (n <= 0)
-            return;  // closed or full: the exit code still tells
-        text += n;
-        length -= static_cast<size_t>(n);
-    }
-}
+#include "select/terminal_hold_posix.h"
 
 int main(int argc, char** argv)
 {

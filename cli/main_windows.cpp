@@ -1,12 +1,9 @@
 #include "cli/entry.h"
 #include "cli/split_command_line.h"
-#include "cli/standard_output.h"
 #include "screen/cp437.h"
 #include "select/keyboard_windows.h"
 
 #include <windows.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -17,13 +14,6 @@ char texts[sizeof line];
 char* args[max_args + 1];
 
 }  // namespace
-
-// The C runtime's stdout is in text mode: it writes each '\n' as CR LF.
-void write_standard_output(const char* text)
-{
-    std::fputs(text, stdout);
-    std::fflush(stdout);
-}
 
 int main()
 {
@@ -37,7 +27,7 @@ int main()
     if (argument_count_valid(count)) {
         for (int i = 0; i < count; ++i)
             utf8_to_cp437(args[i]);
-        hold_console_input();
+        hold_keyboard();
     }
     // ERRORLEVEL sees the low 8 bits, as DOS shows them: -1 is 255, -2 is 254.
     return pickmenu_main(count, args) & 0xFF;

@@ -4,20 +4,20 @@
 # these objects alone, with a start-up of its own.
 
 set(DOS_OUTPUT_DIR ${CMAKE_BINARY_DIR}/dos)
-set(DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/cli/dos.ld)
+set(DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/dos/link_dos.ld)
 
 # Compiled by explicit commands so that no flag of the host build (build
 # type, sanitizers, coverage) reaches the 16-bit code.
 set(DOS_CXX_FLAGS
-  -std=c++17 -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+  -std=c++17 -m16 -march=i386 -Os -ffreestanding ${PICKMENU_CODE_FLAGS} -fno-pic
   -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics
-  -mpreferred-stack-boundary=2 -mregparm=3 -malign-data=abi -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR})
+  -mpreferred-stack-boundary=2 -mregparm=3 -malign-data=abi ${PICKMENU_WARNING_FLAGS} -I${CMAKE_SOURCE_DIR})
 set(DOS_LINK_FLAGS -m16 -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
-# The start-up and the process services of every .COM.
+# The start-up and the process services of every .COM, the test tools' too.
 set(DOS_RUNTIME_SOURCES
-  ${CMAKE_SOURCE_DIR}/cli/start_dos.S
-  ${CMAKE_SOURCE_DIR}/cli/dos_process.cpp
+  ${CMAKE_SOURCE_DIR}/dos/start_dos.S
+  ${CMAKE_SOURCE_DIR}/dos/process_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp
 )
 
@@ -53,15 +53,9 @@ function(add_dos_program target com_name)
   add_custom_target(${target} ALL DEPENDS ${com})
 endfunction()
 
-# The terminal's key sequences and code page conversion are not needed on
-# DOS, where keys and cells come in the PC's own codes.
-set(DOS_CORE_SOURCES ${PICKMENU_CORE_SOURCES})
-list(FILTER DOS_CORE_SOURCES EXCLUDE REGEX "/(screen/cp437|select/key_decoder)\\.cpp$")
-list(REMOVE_ITEM DOS_CORE_SOURCES ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp)
-
 add_dos_program(pickmenu_dos PICKMENU.COM
   ${DOS_RUNTIME_SOURCES}
-  ${DOS_CORE_SOURCES}
+  ${PICKMENU_CORE_SOURCES}
   ${CMAKE_SOURCE_DIR}/cli/main_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/standard_output_dos.cpp
   ${CMAKE_SOURCE_DIR}/screen/screen_dos.cpp
@@ -69,7 +63,3 @@ add_dos_program(pickmenu_dos PICKMENU.COM
   ${CMAKE_SOURCE_DIR}/select/clock_dos.cpp
   ${CMAKE_SOURCE_DIR}/select/calendar_seconds.cpp
 )
-
-if(BUILD_TESTING)
-  add_subdirectory(tests/dos)
-endif()

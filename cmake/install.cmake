@@ -1,5 +1,6 @@
 # What a user gets: the installed program and its manual page, the Debian
-# package, and the tests that check them, the examples and the README's picture.
+# package, and the tool that draws the README's picture (tests/shell checks
+# them all).
 
 include(GNUInstallDirs)
 
@@ -30,16 +31,3 @@ include(CPack)
 
 # Turns what tmux shows into the README's picture.
 add_executable(pane_to_svg ${PROJECT_SOURCE_DIR}/tools/pane_to_svg.cpp)
-
-set(SHELL_TESTS ${PROJECT_SOURCE_DIR}/tests/shell)
-add_test(NAME debian_package
-  COMMAND sh ${SHELL_TESTS}/debian_package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-add_test(NAME example_menu_sh
-  COMMAND sh ${SHELL_TESTS}/example_menu_sh.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-add_test(NAME quiet_output
-  COMMAND sh ${SHELL_TESTS}/quiet_output.sh $<TARGET_FILE:pickmenu>)
-add_test(NAME readme_picture
-  COMMAND sh ${SHELL_TESTS}/readme_picture.sh ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-# 77: a tool the test needs is not installed.
-set_tests_properties(debian_package example_menu_sh quiet_output readme_picture
-  PROPERTIES SKIP_RETURN_CODE 77)

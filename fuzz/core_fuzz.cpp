@@ -9,6 +9,7 @@
 #include "screen/cp437.h"
 #include "select/clock.h"
 #include "select/keyboard.h"
+#include "select/scan_codes.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
@@ -42,13 +43,16 @@ std::unique_ptr<Cell[]> cells;
 uint8_t cursor_row, cursor_col;
 enum class Last { none, cursor, read, write } last_call;
 
-bool on_screen(int row, int col) { return row < rows && col < cols; }
+bool on_screen(int row, int col)
+{
+    return row < rows && col < cols;
+}
 
 // --- What the checks know of the call.
 
-PopupLayout layout;   // as the entry computes it from the same arguments
+PopupLayout layout;  // as the entry computes it from the same arguments
 bool valid_call;
-bool drawn;           // the box and texts are done: the loop has begun
+bool drawn;                       // the box and texts are done: the loop has begun
 std::unique_ptr<Cell[]> drawing;  // the screen as the box and texts left it
 std::string output;
 
@@ -58,9 +62,9 @@ const uint8_t* script;
 size_t script_left;
 clock_seconds now, first_reading;
 bool clock_read;
-int key_bytes_due;       // read_key calls the loop may make now
+int key_bytes_due;  // read_key calls the loop may make now
 uint8_t last_first, last_scan;
-bool ending_key_read;    // the program must end without another poll
+bool ending_key_read;  // the program must end without another poll
 
 // The key tables as a user reads them: what the selection becomes, or the
 // status the key ends the program with.
@@ -75,21 +79,21 @@ void press(uint8_t first, uint8_t scan)
         expected_status = selection;
     else if (first == 0x1B)
         expected_status = -1;
-    else if (first == 0 && scan >= 0x3B && scan <= 0x44 && scan - 0x3A <= n)
-        expected_status = scan - 0x3A;
+    else if (first == 0 && scan >= scan::f1 && scan <= scan::f10 && scan - scan::f1 + 1 <= n)
+        expected_status = scan - scan::f1 + 1;
     else
         ending_key_read = false;
     if (first >= '0' && first <= '9' && first - '0' + 1 <= n)
         selection = first - '0' + 1;
     if (first != 0)
         return;
-    if (scan == 0x47 || scan == 0x49)
+    if (scan == scan::home || scan == scan::page_up)
         selection = 1;
-    if (scan == 0x4F || scan == 0x51)
+    if (scan == scan::end || scan == scan::page_down)
         selection = n;
-    if (scan == 0x48)
+    if (scan == scan::up)
         selection = selection == 1 ? n : selection - 1;
-    if (scan == 0x50)
+    if (scan == scan::down)
         selection = selection == n ? 1 : selection + 1;
 }
 
@@ -109,9 +113,15 @@ bool in_bar_cells(int row, int col)
     return k >= 1 && k <= layout.option_count && c < layout.width - 2;
 }
 
-bool in_box_rows(int row) { return ((row - layout.top) & 0xFF) <= layout.height; }
+bool in_box_rows(int row)
+{
+    return ((row - layout.top) & 0xFF) <= layout.height;
+}
 
-uint8_t swapped(uint8_t attribute) { return static_cast<uint8_t>(attribute << 4 | attribute >> 4); }
+uint8_t swapped(uint8_t attribute)
+{
+    return static_cast<uint8_t>(attribute << 4 | attribute >> 4);
+}
 
 // How an option row's interior compares with the drawing: unchanged, its
 // attributes swapped, or (off the screen, or halves alike) both at once.
@@ -154,7 +164,10 @@ std::vector<bool> bar_candidates()
     return candidates;
 }
 
-bool bar_on(int k) { return bar_candidates()[k]; }
+bool bar_on(int k)
+{
+    return bar_candidates()[k];
+}
 
 // The loop starts with the clock reading after the texts are drawn.
 void loop_begins()
@@ -252,7 +265,10 @@ uint8_t read_key()
     return byte;
 }
 
-void write_standard_output(const char* text) { output += text; }
+void write_standard_output(const char* text)
+{
+    output += text;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

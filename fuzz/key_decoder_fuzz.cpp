@@ -2,11 +2,11 @@
 
 #include "fuzz/fuzz_text.h"
 #include "select/key_decoder.h"
+#include "select/scan_codes.h"
 
 namespace {
 
 constexpr uint8_t esc = 0x1B;
-constexpr uint8_t f1 = 0x3B, f10 = 0x44;
 
 struct Decoded {
     size_t after;  // index of the last byte fed before the key came out
@@ -56,93 +56,6 @@ Run decode(const uint8_t* bytes, size_t size, const std::vector<Read>& reads)
     return run;
 }
 
-// The keys that end the menu, and only they, must come from exactly the
-// sequences that stand for them. The checks below take the bytes as they
-// stand before the key; `fresh` rules out an ESC in front that makes it Alt.
-struct Reference {
-    const uint8_t* bytes;
-    const Run& run;
-
-    bool is(size_t i, const char* text) const
-    {
-        for (size_t k = 0; text[k] != '\0'; ++k)
-            if (bytes[i + k] != static_cast<uint8_t>(text[k]))
-                return false;
-        return true;
-    }
-
-    // ESC [ [ takes any one more byte, an ESC too; but an ESC so taken
-    // starts nothing, so along a chain of them every other one is taken.
-    bool swallowed(size_t i) const
-    {
-        bool taken = false;
-        while (i >= 3 && is(i - 3, "\033[[") && !run.paused_after[i - 3]) {
-            taken = !taken;
-            i -= 3;
-        }
-        return taken;
-    }
-
-    bool fresh(size_t start) const
-    {
-        if (start == 0 || bytes[start - 1] != esc)
-            return true;
-        return run.paused_after[start - 1] || swallowed(start - 1);
-    }
-
-    // A sequence starts at `start` with `head`, and no pause broke it after its ESC.
-    bool sequence(size_t start, const char* head) const
-    {
-        return is(start, head) && !run.paused_after[start] && fresh(start) && !swallowed(start);
-    }
-
-    bool enter(size_t p) const
-    {
-        if ((bytes[p] == '\r' || bytes[p] == '\n') && fresh(p) && !swallowed(p))
-            return true;
-        return p >= 2 && sequence(p - 2, "\033OM");
-    }
-
-    bool function_key(size_t p, int k) const
-    {
-        if (k <= 4 && p >= 2 && sequence(p - 2, "\033O") && bytes[p] == "PQRS"[k - 1])
-            return true;
-        if (k <= 5 && p >= 3 && sequence(p - 3, "\033[[") && bytes[p] == "ABCDE"[k - 1])
-            return true;
-        if (bytes[p] != '~')
-            return false;
-        size_t j = p;
-        while (j > 0 && bytes[j - 1] >= '0' && bytes[j - 1] <= '9')
-            --j;
-        int value = 0;  // leading zeros allowed, as in any parameter
-        for (size_t k = j; k < p && value < 1000; ++k)
-            value = value * 10 + (bytes[k] - '0');
-        static const int numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
-        return j >= 2 && j < p && sequence(j - 2, "\033[") && value == numbers[k - 1];
-    }
-
-    bool escape_at_pause(size_t p) const { return bytes[p] == esc && fresh(p) && !swallowed(p); }
-};
-
-void check_keys(const uint8_t* bytes, const Run& run)
-{
-    Reference reference{bytes, run};
-    for (const Decoded& d : run.keys) {
-        if (d.from_pause) {
-            FUZZ_REQUIRE(d.key.first == esc);
-            FUZZ_REQUIRE(reference.escape_at_pause(d.after));
-        } else if (d.key.first == esc) {
-            FUZZ_REQUIRE(false);  // Escape only ever after a pause
-        } else if (d.key.first == '\r') {
-            FUZZ_REQUIRE(reference.enter(d.after));
-        } else if (d.key.first == 0 && d.key.scan >= f1 && d.key.scan <= f10) {
-            FUZZ_REQUIRE(reference.function_key(d.after, d.key.scan - f1 + 1));
-        } else if (d.key.first == 0 && d.key.scan < f1) {
-            FUZZ_REQUIRE(bytes[d.after] == 0);  // only NUL, as Ctrl-@
-        }
-    }
-}
-
 struct Random {
     uint64_t state;
     uint64_t next()
@@ -153,6 +66,160 @@ struct Random {
         return state;
     }
 };
+
+// The keys that end the menu, and only they, must come from exactly the
+// sequences that stand for them. The checks below take the bytes as they
+// stand before the key; `fresh` rules out an ESC in front that makes it Alt.
+struct Reference {
+    const uint8_t* bytes;
+    size_t size;
+    const Run& run;
+    // Bytes that ESC [ [ (one) or a mouse report ESC [ M (three) take as they
+    // come, an ESC too: an ESC so taken starts nothing.
+    std::vector<bool> taken;
+
+    Reference(const uint8_t* b, size_t n, const Run& r) : bytes(b), size(n), run(r), taken(n, false)
+    {
+        for (size_t i = 0; i + 2 < size; ++i) {
+            if (taken[i] || !is(i, "\033[") || run.paused_after[i])
+                continue;
+            size_t count = bytes[i + 2] == '[' ? 1 : bytes[i + 2] == 'M' ? 3 : 0;
+            for (size_t k = i + 3; k < i + 3 + count && k < size; ++k)
+                taken[k] = true;
+        }
+    }
+
+    bool is(size_t i, const char* text) const
+    {
+        for (size_t k = 0; text[k] != '\0'; ++k)
+            if (i + k >= size || bytes[i + k] != static_cast<uint8_t>(text[k]))
+                return false;
+        return true;
+    }
+
+    bool live_escape(size_t i) const { return bytes[i] == esc && !taken[i]; }
+
+    bool fresh(size_t start) const
+    {
+        return start == 0 || !live_escape(start - 1) || run.paused_after[start - 1];
+    }
+
+    // A sequence starts at `start` with `head`, and no pause broke it after its ESC.
+    bool sequence(size_t start, const char* head) const
+    {
+        return is(start, head) && !run.paused_after[start] && fresh(start) && !taken[start];
+    }
+
+    // ESC [ n ; ... ending at p with `final`: the parameters' values, or
+    // nothing where it is no such sequence.
+    std::vector<int> parameters(size_t p, char final) const
+    {
+        if (bytes[p] != final)
+            return {};
+        size_t j = p;
+        while (j > 0 && ((bytes[j - 1] >= '0' && bytes[j - 1] <= '9') || bytes[j - 1] == ';'))
+            --j;
+        if (j < 2 || j == p || !sequence(j - 2, "\033["))
+            return {};
+        std::vector<int> values(1, 0);  // leading zeros allowed, as in any parameter
+        for (size_t k = j; k < p; ++k) {
+            if (bytes[k] == ';')
+                values.push_back(0);
+            else if (values.back() < 1000)
+                values.back() = values.back() * 10 + (bytes[k] - '0');
+        }
+        return values;
+    }
+
+    // The unmodified key `code` as a keyboard protocol sends it.
+    bool coded(size_t p, int code) const
+    {
+        std::vector<int> u = parameters(p, 'u');
+        std::vector<int> tilde = parameters(p, '~');
+        bool plain_u = (u.size() == 1 || (u.size() == 2 && u[1] == 1)) && u[0] == code;
+        bool plain_tilde = tilde.size() == 3 && tilde[0] == 27 && tilde[1] == 1 && tilde[2] == code;
+        return plain_u || plain_tilde;
+    }
+
+    bool enter(size_t p) const
+    {
+        if ((bytes[p] == '\r' || bytes[p] == '\n') && fresh(p) && !taken[p])
+            return true;
+        return (p >= 2 && sequence(p - 2, "\033OM")) || coded(p, 0x0D);
+    }
+
+    bool function_key(size_t p, int k) const
+    {
+        if (k <= 4 && p >= 2 && sequence(p - 2, "\033O") && bytes[p] == "PQRS"[k - 1])
+            return true;
+        if (k <= 5 && p >= 3 && sequence(p - 3, "\033[[") && bytes[p] == "ABCDE"[k - 1])
+            return true;
+        static const int numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
+        std::vector<int> tilde = parameters(p, '~');
+        return tilde.size() == 1 && tilde[0] == numbers[k - 1];
+    }
+
+    // Any ESC that nothing took is Escape at a pause: ESC ESC as well.
+    bool escape_at_pause(size_t p) const { return live_escape(p); }
+
+    // ESC ESC followed by a byte that starts no sequence, or a coded Escape.
+    bool escape_at_byte(size_t p) const
+    {
+        bool pair = p >= 2 && live_escape(p - 2) && live_escape(p - 1) && !run.paused_after[p - 2] &&
+                    !run.paused_after[p - 1] && bytes[p] != '[' && bytes[p] != 'O';
+        return pair || coded(p, esc);
+    }
+};
+
+void check_keys(const uint8_t* bytes, size_t size, const Run& run)
+{
+    Reference reference(bytes, size, run);
+    for (const Decoded& d : run.keys) {
+        if (d.from_pause) {
+            FUZZ_REQUIRE(d.key.first == esc);
+            FUZZ_REQUIRE(reference.escape_at_pause(d.after));
+        } else if (d.key.first == esc) {
+            FUZZ_REQUIRE(reference.escape_at_byte(d.after));
+        } else if (d.key.first == '\r') {
+            FUZZ_REQUIRE(reference.enter(d.after));
+        } else if (d.key.first == 0 && d.key.scan >= scan::f1 && d.key.scan <= scan::f10) {
+            FUZZ_REQUIRE(reference.function_key(d.after, d.key.scan - scan::f1 + 1));
+        } else if (d.key.first == 0 && d.key.scan < scan::f1) {
+            FUZZ_REQUIRE(bytes[d.after] == 0);  // only NUL, as Ctrl-@
+        }
+    }
+}
+
+// A reply or a mouse report in front changes none of the keys after it.
+void check_ignored_in_front(const uint8_t* bytes, size_t size, const Run& plain, Random& random)
+{
+    static const char* const starts[] = {"\033]", "\033P", "\033_", "\033^", "\033X"};
+    std::vector<uint8_t> front;
+    if (random.next() % 2 == 0) {
+        front = {esc, '[', 'M'};
+        for (size_t k = 0; k < 3; ++k)
+            front.push_back(k < size ? bytes[k] : 0);  // any three bytes
+    } else {
+        for (const char* c = starts[random.next() % 5]; *c; ++c)
+            front.push_back(static_cast<uint8_t>(*c));
+        for (size_t k = 0; k < size; ++k)  // a body of whatever it carries but its ends
+            if (bytes[k] != esc && bytes[k] != 0x07)
+                front.push_back(bytes[k]);
+        if (random.next() % 2 == 0)
+            front.push_back(0x07);
+        else
+            front.insert(front.end(), {esc, '\\'});
+    }
+    std::vector<uint8_t> joined = front;
+    joined.insert(joined.end(), bytes, bytes + size);
+    Run run = decode(joined.data(), joined.size(), {{joined.size(), true}});
+    FUZZ_REQUIRE(run.keys.size() == plain.keys.size());
+    for (size_t k = 0; k < run.keys.size(); ++k) {
+        Decoded shifted = run.keys[k];
+        shifted.after -= front.size();
+        FUZZ_REQUIRE(run.keys[k].after >= front.size() && shifted == plain.keys[k]);
+    }
+}
 
 std::vector<Read> reads_of(size_t size, Random& random, bool pauses)
 {
@@ -182,9 +249,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     if (size > 0)
         bytewise.back().pause_after = true;
 
+    // Strings stop at 4096 bytes: beyond that the checks below would need to count them.
+    if (size > 4000)
+        return 0;
+
     // Without pauses, how the bytes are cut into reads changes nothing.
     Run reference_run = decode(bytes, size, whole);
-    check_keys(bytes, reference_run);
+    check_keys(bytes, size, reference_run);
+    check_ignored_in_front(bytes, size, reference_run, random);
     FUZZ_REQUIRE(reference_run.keys.size() <= size + 1);
     for (const std::vector<Read>& reads : {bytewise, reads_of(size, random, false)}) {
         Run run = decode(bytes, size, reads);
@@ -194,6 +266,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     // With pauses anywhere, the ending keys still come only from their sequences.
     std::vector<Read> pause_each(size, Read{1, true});
     for (const std::vector<Read>& reads : {reads_of(size, random, true), pause_each})
-        check_keys(bytes, decode(bytes, size, reads));
+        check_keys(bytes, size, decode(bytes, size, reads));
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "popup/texts.h"
 
-#include "cli/text_length.h"
+#include "screen/text_length.h"
 #include "screen/cells.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "screen/cells.h"
 #include "screen/screen_dos.h"
+#include "screen/cells.h"
 
 // The cells of display page 0 through the BIOS video services (INT 10h).
 // The BIOS is not told to preserve AX, so every call hands it over as both
@@ -34,10 +34,7 @@ void show_mouse_pointer()
 void set_cursor(int row, int col)
 {
     int ax = 0x0200;
-    asm volatile("int $0x10"
-                 : "+a"(ax)
-                 : "b"(0), "d"((row & 0xFF) << 8 | (col & 0xFF))
-                 : "cc");
+    asm volatile("int $0x10" : "+a"(ax) : "b"(0), "d"((row & 0xFF) << 8 | (col & 0xFF)) : "cc");
 }
 
 void put_cell(int character, int attribute)

@@ -1,5 +1,7 @@
 #include "select/key_decoder.h"
 
+#include "select/scan_codes.h"
+
 namespace {
 
 enum State : uint8_t {
@@ -11,18 +13,17 @@ enum State : uint8_t {
     linux_function,  // ESC [ [, which takes exactly one more byte
     ss3,             // ESC O
     ss3_modified,    // ESC O with parameters
-};
-
-enum Scan : uint8_t {
-    ctrl_at = 0x03,
-    f1 = 0x3B, f2, f3, f4, f5, f6, f7, f8, f9, f10,
-    home = 0x47, up = 0x48, page_up = 0x49, left = 0x4B, right = 0x4D,
-    end = 0x4F, down = 0x50, page_down = 0x51, insert = 0x52, del = 0x53,
-    f11 = 0x85, f12 = 0x86,
+    mouse,           // ESC [ M, which takes exactly three more bytes
+    string,          // ESC ] (or P _ ^ X): a reply, up to BEL or ESC backslash
+    string_escape,   // ESC inside a string: its end, or the start of something new
 };
 
 constexpr uint8_t esc = 0x1B;
 constexpr uint8_t enter = 0x0D;
+constexpr uint8_t bel = 0x07;
+// Longer strings are cut off there, so that a stray string start cannot
+// swallow the keys typed after it for good.
+constexpr uint16_t string_limit = 4096;
 
 bool extended(DecodedKey& key, uint8_t scan)
 {
@@ -40,12 +41,12 @@ bool ordinary(DecodedKey& key, uint8_t byte)
 bool cursor_final(uint8_t final, DecodedKey& key)
 {
     switch (final) {
-    case 'A': return extended(key, up);
-    case 'B': return extended(key, down);
-    case 'C': return extended(key, right);
-    case 'D': return extended(key, left);
-    case 'H': return extended(key, home);
-    case 'F': return extended(key, end);
+    case 'A': return extended(key, scan::up);
+    case 'B': return extended(key, scan::down);
+    case 'C': return extended(key, scan::right);
+    case 'D': return extended(key, scan::left);
+    case 'H': return extended(key, scan::home);
+    case 'F': return extended(key, scan::end);
     default: return false;
     }
 }
@@ -53,10 +54,10 @@ bool cursor_final(uint8_t final, DecodedKey& key)
 bool ss3_final(uint8_t final, DecodedKey& key)
 {
     switch (final) {
-    case 'P': return extended(key, f1);
-    case 'Q': return extended(key, f2);
-    case 'R': return extended(key, f3);
-    case 'S': return extended(key, f4);
+    case 'P': return extended(key, scan::f1);
+    case 'Q': return extended(key, scan::f2);
+    case 'R': return extended(key, scan::f3);
+    case 'S': return extended(key, scan::f4);
     case 'M': return ordinary(key, enter);
     default: return cursor_final(final, key);
     }
@@ -65,24 +66,42 @@ bool ss3_final(uint8_t final, DecodedKey& key)
 // ESC [ n ~
 bool tilde_key(uint16_t number, DecodedKey& key)
 {
+    using namespace scan;
+    // clang-format off
     static constexpr uint8_t keys[] = {
         0,  home, insert, del, end, page_up, page_down, home, end, 0,  0,
         f1, f2,   f3,     f4,  f5,  0,       f6,        f7,   f8,  f9, f10,
         0,  f11,  f12,
     };
+    // clang-format on
     if (number >= sizeof keys || keys[number] == 0)
         return false;
     return extended(key, keys[number]);
+}
+
+// A key by its character code, as keyboard protocols left on by another
+// program send it: only the keys that mean something here.
+bool coded_key(uint16_t code, DecodedKey& key)
+{
+    if (code == esc || code == enter || (code >= '0' && code <= '9'))
+        return ordinary(key, static_cast<uint8_t>(code));
+    return false;
 }
 
 bool csi_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
 {
     if (!d.plain)
         return false;
+    const uint16_t* n = d.numbers;
     if (d.parameters == 0)
         return cursor_final(final, key);
-    if (d.parameters == 1 && final == '~')
-        return tilde_key(d.number, key);
+    if (final == '~' && d.parameters == 1)
+        return tilde_key(n[0], key);
+    // ESC [ 27 ; 1 ; code ~, and ESC [ code u or ESC [ code ; 1 u: unmodified.
+    if (final == '~' && d.parameters == 3 && n[0] == 27 && n[1] == 1)
+        return coded_key(n[2], key);
+    if (final == 'u' && (d.parameters == 1 || (d.parameters == 2 && n[1] == 1)))
+        return coded_key(n[0], key);
     return false;
 }
 
@@ -95,11 +114,14 @@ void parameter(KeyDecoder& d, uint8_t b)
     if (b >= '0' && b <= '9') {
         if (d.parameters == 0)
             d.parameters = 1;
-        if (d.parameters == 1 && d.number < 1000)
-            d.number = static_cast<uint16_t>(d.number * 10 + (b - '0'));
+        if (d.parameters <= 3) {
+            uint16_t& n = d.numbers[d.parameters - 1];
+            if (n < 1000)
+                n = static_cast<uint16_t>(n * 10 + (b - '0'));
+        }
     } else if (b == ';') {
         // An empty first parameter still counts: "ESC [ ; 5 A" is modified.
-        if (d.parameters < 2)
+        if (d.parameters < 4)
             d.parameters = static_cast<uint8_t>(d.parameters == 0 ? 2 : d.parameters + 1);
     } else {
         d.plain = false;  // ':' or a private marker < = > ?
@@ -110,8 +132,8 @@ bool idle_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
 {
     switch (b) {
     case esc: d.state = escape; return false;
-    case 0x00: return extended(key, ctrl_at);  // never the start of an extended key
-    case 0x0A: return ordinary(key, enter);    // piped lines, keypad Enter in some terminals
+    case 0x00: return extended(key, scan::ctrl_at);  // never the start of an extended key
+    case 0x0A: return ordinary(key, enter);          // piped lines, keypad Enter in some terminals
     default: return ordinary(key, b);
     }
 }
@@ -120,9 +142,30 @@ void start_sequence(KeyDecoder& d, State state, bool plain)
 {
     d.state = state;
     d.parameters = 0;
-    d.number = 0;
+    d.numbers[0] = d.numbers[1] = d.numbers[2] = 0;
     d.plain = plain;
 }
+
+bool starts_string(uint8_t b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
+
+// The byte after an ESC that starts nothing yet.
+void after_escape(KeyDecoder& d, uint8_t b)
+{
+    bool plain = d.state == escape;
+    if (b == '[')
+        start_sequence(d, csi_start, plain);
+    else if (b == 'O')
+        start_sequence(d, ss3, plain);
+    else if (b == esc)
+        d.state = alt_escape;
+    else if (starts_string(b))
+        start_sequence(d, string, plain);
+    else
+        d.state = idle;  // Alt with a key
+}
+
+// Counts a byte taken by a mouse report or a string; true at `limit`.
+bool counted(KeyDecoder& d, uint16_t limit) { return ++d.numbers[0] >= limit; }
 
 }  // namespace
 
@@ -132,21 +175,42 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
     case idle:
         return idle_byte(d, b, key);
     case escape:
-    case alt_escape: {
-        bool plain = d.state == escape;
-        if (b == '[')
-            start_sequence(d, csi_start, plain);
-        else if (b == 'O')
-            start_sequence(d, ss3, plain);
-        else if (b == esc)
-            d.state = alt_escape;
-        else
-            d.state = idle;  // Alt with a key
+        after_escape(d, b);
         return false;
-    }
+    case alt_escape:
+        if (b == '[' || b == 'O') {
+            after_escape(d, b);  // Alt with a key that sends a sequence
+            return false;
+        }
+        // The first ESC starts nothing: Escape, as when the key is held down.
+        d.state = escape;
+        after_escape(d, b);
+        return ordinary(key, esc);
+    case string_escape:
+        if (b == '\\') {
+            d.state = idle;
+            return false;
+        }
+        d.state = escape;  // the string was cut short by whatever comes now
+        after_escape(d, b);
+        return false;
+    case string:
+        if (b == bel || counted(d, string_limit))
+            d.state = idle;
+        else if (b == esc)
+            d.state = string_escape;
+        return false;
+    case mouse:
+        if (counted(d, 3))
+            d.state = idle;
+        return false;
     case csi_start:
         if (b == '[') {
             d.state = linux_function;
+            return false;
+        }
+        if (b == 'M') {
+            start_sequence(d, mouse, d.plain);  // button, column and row, any bytes
             return false;
         }
         d.state = csi;
@@ -168,7 +232,7 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
         return idle_byte(d, b, key);
     case linux_function:
         d.state = idle;
-        return d.plain && b >= 'A' && b <= 'E' && extended(key, static_cast<uint8_t>(f1 + (b - 'A')));
+        return d.plain && b >= 'A' && b <= 'E' && extended(key, static_cast<uint8_t>(scan::f1 + (b - 'A')));
     case ss3:
         if (is_parameter(b) || is_intermediate(b)) {
             d.state = ss3_modified;
@@ -190,14 +254,14 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
 
 bool decoder_awaits_pause(const KeyDecoder& d)
 {
-    return d.state == escape || d.state == alt_escape;
+    return d.state == escape || d.state == alt_escape || d.state == string_escape;
 }
 
+// Also ESC ESC: Alt with Escape, or Escape twice, is Escape.
 bool decode_pause(KeyDecoder& d, DecodedKey& key)
 {
     if (!decoder_awaits_pause(d))
         return false;
-    bool lone = d.state == escape;
     d.state = idle;
-    return lone && ordinary(key, esc);
+    return ordinary(key, esc);
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 
 // Turns what terminals send into the byte / 0-plus-scan-code key protocol.
-// Modified keys (Shift, Ctrl, Alt) and every other sequence are consumed
-// whole and yield nothing, so they can never act as a plain key or Escape.
+// Modified keys (Shift, Ctrl, Alt), replies and mouse reports, and every
+// other sequence are consumed whole and yield nothing, so they can never act
+// as a plain key or Escape.
 struct DecodedKey {
     uint8_t first;  // 0 for an extended key
     uint8_t scan;
@@ -11,9 +12,9 @@ struct DecodedKey {
 
 struct KeyDecoder {
     uint8_t state = 0;
-    uint8_t parameters = 0;  // parameters seen in a control sequence
-    uint16_t number = 0;     // the first one's value, capped
-    bool plain = true;       // no private marker, sub-parameter or intermediate
+    uint8_t parameters = 0;      // parameters seen in a control sequence, at most 4
+    uint16_t numbers[3] = {};    // the first three's values, capped; a byte count elsewhere
+    bool plain = true;           // no private marker, sub-parameter or intermediate
 };
 
 // Returns whether `key` was filled.

@@ -1,5 +1,7 @@
 #include "select/key_tables.h"
 
+#include "select/scan_codes.h"
+
 namespace {
 
 enum class Action : uint8_t { end_selected, cancel, choose, select, up, down, first, last };
@@ -12,6 +14,7 @@ struct KeyBinding {
     uint8_t option;
 };
 
+// clang-format off
 constexpr KeyBinding ordinary_keys[] = {
     {0x0D, Action::end_selected, 0}, {0x1B, Action::cancel, 0},
     {'0', Action::select, 1},        {'1', Action::select, 2},
@@ -22,13 +25,16 @@ constexpr KeyBinding ordinary_keys[] = {
 };
 
 constexpr KeyBinding extended_keys[] = {
-    {0x3B, Action::choose, 1}, {0x3C, Action::choose, 2}, {0x3D, Action::choose, 3},
-    {0x3E, Action::choose, 4}, {0x3F, Action::choose, 5}, {0x40, Action::choose, 6},
-    {0x41, Action::choose, 7}, {0x42, Action::choose, 8}, {0x43, Action::choose, 9},
-    {0x44, Action::choose, 10}, {0x47, Action::first, 0}, {0x48, Action::up, 0},
-    {0x49, Action::first, 0},  {0x4F, Action::last, 0},  {0x50, Action::down, 0},
-    {0x51, Action::last, 0},
+    {scan::f1, Action::choose, 1},      {scan::f2, Action::choose, 2},
+    {scan::f3, Action::choose, 3},      {scan::f4, Action::choose, 4},
+    {scan::f5, Action::choose, 5},      {scan::f6, Action::choose, 6},
+    {scan::f7, Action::choose, 7},      {scan::f8, Action::choose, 8},
+    {scan::f9, Action::choose, 9},      {scan::f10, Action::choose, 10},
+    {scan::home, Action::first, 0},     {scan::up, Action::up, 0},
+    {scan::page_up, Action::first, 0},  {scan::end, Action::last, 0},
+    {scan::down, Action::down, 0},      {scan::page_down, Action::last, 0},
 };
+// clang-format on
 
 template <unsigned N>
 const KeyBinding* find(const KeyBinding (&table)[N], uint8_t code)

@@ -21,4 +21,7 @@ uint8_t read_key()
 }
 
 // A redirected input at its end reads as no key: the time-out still comes.
-bool keys_ended() { return false; }
+bool keys_ended()
+{
+    return false;
+}

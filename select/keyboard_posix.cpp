@@ -5,21 +5,45 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 #include "select/clock_posix.h"
 #include "select/key_decoder.h"
-#include "select/signals_posix.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 
-// Real terminals send a whole sequence at once; a lone ESC that nothing
-// follows for this long is the Escape key.
-constexpr int escape_pause_ms = 25;
+// A lone ESC that nothing follows for this long is the Escape key. Slow
+// links split a key's sequence, so the user may set the pause as for curses
+// programs, in milliseconds.
+int escape_pause_ms = 50;
+constexpr int longest_escape_pause_ms = 10000;
 
+// ESCDELAY where it is a plain number of milliseconds in bounds.
+void take_escape_pause()
+{
+    const char* text = getenv("ESCDELAY");
+    if (text == nullptr || *text == '\0')
+        return;
+    int ms = 0;
+    for (; *text != '\0'; ++text) {
+        if (*text < '0' || *text > '9')
+            return;
+        ms = ms * 10 + (*text - '0');
+        if (ms > longest_escape_pause_ms)
+            return;
+    }
+    escape_pause_ms = ms;
+}
+
+// Standard input, unless it is not a terminal and there is one: then keys
+// come from the terminal and standard input stays the caller's, unread.
+int keys = -1;
+bool keys_from_terminal = false;
+bool at_end = false;
 termios original;
 bool changed = false;
-bool at_end = false;
 KeyDecoder decoder;
 
 // Decoded key bytes; a key's two bytes always enter together.
@@ -51,48 +75,69 @@ void pause_ended()
 // One wait, never past the clock's next whole second.
 void wait_for_bytes(int timeout_ms)
 {
-    terminal_flush();
+    flush_screen();
     // The whole pause, even across the clock's second: the time-out can wait that long.
     bool pending_escape = decoder_awaits_pause(decoder);
     if (pending_escape)
         timeout_ms = escape_pause_ms;
-    if (!wait_readable(at_end ? -1 : STDIN_FILENO, timeout_ms)) {
+    if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
         if (pending_escape)
             pause_ended();
         return;
     }
     // At most 127 bytes: even as two-byte keys they fit the queue.
     uint8_t bytes[127];
-    ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+    ssize_t count = read(keys, bytes, sizeof bytes);
     if (count > 0) {
         feed(bytes, count);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-        at_end = true;  // no key comes any more; the time-out still will
+        // No key can come any more: a lone ESC before the end is still
+        // Escape. Without a terminal the wait is then over, as if it had
+        // timed out; a terminal that hung up is the hang-up signal's to end.
+        at_end = true;
         pause_ended();
+        if (!keys_from_terminal)
+            run_clock_out();
     }
+}
+
+int key_descriptor()
+{
+    if (isatty(STDIN_FILENO) || terminal_descriptor() < 0)
+        return STDIN_FILENO;
+    return terminal_descriptor();
 }
 
 }  // namespace
 
-void keyboard_hold()
+void hold_keyboard()
 {
-    if (!isatty(STDIN_FILENO))
+    static bool chosen = false;
+    if (!chosen) {
+        chosen = true;
+        take_escape_pause();
+        keys = key_descriptor();
+        keys_from_terminal = isatty(keys);
+    }
+    if (!keys_from_terminal)
         return;
-    if (!changed && tcgetattr(STDIN_FILENO, &original) != 0)
+    if (!changed && tcgetattr(keys, &original) != 0)
         return;
     termios raw = original;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    // The picture goes out as it is sent: no case mapping, no CR made LF.
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps whatever was typed before the menu appeared.
-    changed = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0 || changed;
+    changed = tcsetattr(keys, TCSANOW, &raw) == 0 || changed;
 }
 
-void keyboard_release()
+void release_keyboard()
 {
     if (changed)
-        tcsetattr(STDIN_FILENO, TCSANOW, &original);
+        tcsetattr(keys, TCSANOW, &original);
     changed = false;
 }
 

@@ -3,6 +3,7 @@
 #include "screen/cp437.h"
 #include "select/clock_windows.h"
 #include "select/keyboard_windows.h"
+#include "select/scan_codes.h"
 
 #include <windows.h>
 
@@ -30,9 +31,6 @@ int repeats = 0;  // those not yet handed out, the one under way included
 // A pipe is looked at this often while it is empty.
 constexpr DWORD pipe_poll_ms = 50;
 
-// Every key with Ctrl or Alt that is not a function key; 0 is no key's scan code.
-constexpr uint8_t unlisted_scan_code = 0x00;
-
 void restore_mode()
 {
     if (mode_saved)
@@ -55,10 +53,8 @@ bool is_modifier(WORD key)
     case VK_NUMLOCK:
     case VK_SCROLL:
     case VK_LWIN:
-    case VK_RWIN:
-        return true;
-    default:
-        return false;
+    case VK_RWIN: return true;
+    default: return false;
     }
 }
 
@@ -75,15 +71,16 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
     bytes[0] = 0;
     if (code >= VK_F1 && code <= VK_F10) {
         // The BIOS's codes for F1-F10 alone and with Shift, Ctrl or Alt.
-        uint8_t first = (state & alt) ? 0x68
-            : (state & ctrl)          ? 0x5E
-            : (state & SHIFT_PRESSED) ? 0x54
-                                      : 0x3B;
+        uint8_t first = (state & alt)             ? scan::alt_f1
+                        : (state & ctrl)          ? scan::ctrl_f1
+                        : (state & SHIFT_PRESSED) ? scan::shift_f1
+                                                  : scan::f1;
         bytes[1] = uint8_t(first + (code - VK_F1));
         return 2;
     }
     if (state & (alt | ctrl)) {
-        bytes[1] = unlisted_scan_code;
+        // Every key with Ctrl or Alt that is not a function key.
+        bytes[1] = scan::none;
         return 2;
     }
     // Enter and Escape come from their keys alone (wine leaves Escape's
@@ -165,22 +162,22 @@ bool wait_for_input(DWORD milliseconds)
 
 }  // namespace
 
-void hold_console_input()
+void hold_keyboard()
 {
     if (input != INVALID_HANDLE_VALUE)
         return;
     // A redirected standard input is the keyboard, as on DOS.
     HANDLE standard_input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
-    if (standard_input != nullptr && standard_input != INVALID_HANDLE_VALUE
-        && !GetConsoleMode(standard_input, &mode)) {
+    if (standard_input != nullptr && standard_input != INVALID_HANDLE_VALUE &&
+        !GetConsoleMode(standard_input, &mode)) {
         input = standard_input;
         source = GetFileType(input) == FILE_TYPE_PIPE ? Source::pipe : Source::file;
         return;
     }
     // The console, also where there is no standard input at all.
     input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        nullptr, OPEN_EXISTING, 0, nullptr);
+                        nullptr, OPEN_EXISTING, 0, nullptr);
     if (GetConsoleMode(input, &saved_mode)) {
         mode_saved = true;
         std::atexit(restore_mode);
@@ -192,7 +189,7 @@ void hold_console_input()
 
 bool key_available()
 {
-    hold_console_input();
+    hold_keyboard();
     // Waits no longer than the clock's next second, so the caller sees every second.
     const ULONGLONG end = GetTickCount64() + milliseconds_to_next_second();
     while (repeats == 0 && !at_end) {
@@ -206,7 +203,7 @@ bool key_available()
 
 uint8_t read_key()
 {
-    hold_console_input();
+    hold_keyboard();
     while (repeats == 0) {
         if (at_end)
             return 0;  // a key cut off by the end of input is no key

@@ -5,4 +5,4 @@
 // single keys without echo from here on, so that keys typed while the box is
 // drawn wait for the menu unseen; the old mode comes back when the process
 // ends, Ctrl-C included.
-void hold_console_input();
+void hold_keyboard();

@@ -34,7 +34,10 @@ void arrive()
 
 }  // namespace
 
-clock_seconds read_clock() { return clock_now; }
+clock_seconds read_clock()
+{
+    return clock_now;
+}
 
 bool key_available()
 {
@@ -59,7 +62,10 @@ uint8_t read_key()
     return byte;
 }
 
-void write_standard_output(const char* text) { output += text; }
+void write_standard_output(const char* text)
+{
+    output += text;
+}
 
 namespace fake_keyboard {
 
@@ -72,10 +78,25 @@ void reset(int32_t start_time)
     ending = false;
 }
 
-void type(const std::string& bytes) { keys += bytes; }
-void end_keys() { ending = true; }
-void type_after(int32_t seconds, const std::string& bytes) { later.push_back({start + seconds, bytes}); }
-int32_t now() { return clock_now; }
-std::string standard_output() { return output; }
+void type(const std::string& bytes)
+{
+    keys += bytes;
+}
+void end_keys()
+{
+    ending = true;
+}
+void type_after(int32_t seconds, const std::string& bytes)
+{
+    later.push_back({start + seconds, bytes});
+}
+int32_t now()
+{
+    return clock_now;
+}
+std::string standard_output()
+{
+    return output;
+}
 
 }  // namespace fake_keyboard

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "select/key_decoder.h"
+#include "select/scan_codes.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(KeyDecoder, ModifiedKeysYieldNothing)
         {"\033[1;3P", ""},  {"\033O5P", ""},    {"\033O1;2P", ""},
         {"\033[a", ""},     {"\033[b", ""},     {"\033Oa", ""},     {"\033Ob", ""},
         {"\033[11^", ""},   {"\033[7$", ""},    {"\033[2@", ""},    {"\033[5^", ""},
-        {"\033x", ""},      {"\0335", ""},      {"\033\r", ""},     {"\033\033", ""},
+        {"\033x", ""},      {"\0335", ""},      {"\033\r", ""},
         {"\033\033[A", ""}, {"\033\033OP", ""}, {"\033\033[[A", ""}, {"\033\033[15~", ""},
         {"\033[Z", ""},     {"\033[25~", ""},   {"\033[?1u", ""},   {"\033[>1;2c", ""},
         {"\033[1:2A", ""},  {"\033[ A", ""},    {"\033[[Z", ""},    {"\033[99999999~", ""},
@@ -93,6 +94,59 @@ TEST(KeyDecoder, SequencesEndWhereTheirGrammarEnds)
         {"\033[1\033[B", "<50>"},
         {"\0331", ""},
         {"1\0332", "1"},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Another program may leave a keyboard protocol on that sends every key as
+// a sequence; the keys that mean something here still work.
+TEST(KeyDecoder, KeysAsCodedSequences)
+{
+    const Case cases[] = {
+        {"\033[27u", "X"},       {"\033[13u", "E"},         {"\033[48u", "0"},
+        {"\033[57u", "9"},       {"\033[27;1u", "X"},       {"\033[13;1u", "E"},
+        {"\033[27;1;27~", "X"},  {"\033[27;1;13~", "E"},    {"\033[27;1;53~", "5"},
+        {"\033[27;5u", ""},      {"\033[13;2u", ""},        {"\033[27;5;27~", ""},
+        {"\033[27;1;97~", ""},   {"\033[97u", ""},          {"\033[27;1;27;1~", ""},
+        {"\033[?27u", ""},       {"\033[27:1u", ""},        {"\033[27;1:1u", ""},
+        {"\033[1027u", ""},      {"\033\033[27u", ""},     {"\033[27;;27~", ""},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Replies to queries and mouse reports are no keys, however many digits,
+// CRs or ESCs they carry.
+TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
+{
+    const Case cases[] = {
+        {"\033[M !!1", "1"},                           // X10 click, then a key
+        {"\033[M\033\033\0331", "1"},                  // its three bytes may be anything
+        {"\033[M5\r\r\r", "E"},
+        {"\033]11;rgb:0000/0000/0000\033\\2", "2"},  // OSC ended by ESC backslash
+        {"\033]11;rgb:1234/5678/9abc\a3", "3"},       // and by BEL
+        {"\033P1$r0;1m\033\\\r", "E"},               // DCS
+        {"\033]l1234\033\\", ""},                     // title report
+        {"\033]52;c;MTIzNA==\a", ""},                 // clipboard
+        {"\033_G1;OK\033\\", ""},  {"\033^12\033\\", ""},  {"\033X12\033\\", ""},
+        {"\033]12\r3\033[B", "<50>"},                 // an ESC cuts a string short
+        {"\033]12\033", "X"},                          // and on its own is Escape
+        {"\033\033]1\a", "X"},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+
+    // Past 4096 bytes a string is over: keys count again.
+    EXPECT_EQ(decode("\033]" + std::string(5000, '7') + "\r"), std::string(904, '7') + "E");
+    EXPECT_EQ(decode("\033]" + std::string(4000, '7') + "\a\r"), "E");
+}
+
+// Escape held down sends ESC after ESC; each is Escape unless the next
+// byte makes it Alt with a key that sends a sequence.
+TEST(KeyDecoder, EscapeFollowedByEscapeIsEscape)
+{
+    const Case cases[] = {
+        {"\033\033", "X"},      {"\033\033\033", "XX"},  {"\033\033\033\033", "XXX"},
+        {"\033\033x", "X"},     {"\033\033\r", "X"},     {"\033\033[B", ""},
+        {"\033\033OP", ""},     {"\033\033\033[B", "X"},
     };
     check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -120,7 +174,7 @@ TEST(KeyDecoder, LoneEscapeWaitsForThePause)
     EXPECT_FALSE(decoder_awaits_pause(decoder));
     EXPECT_FALSE(decode_pause(decoder, key));  // a half sequence waits for its end
     EXPECT_TRUE(decode_key_byte(decoder, 'B', key));
-    EXPECT_EQ(key.scan, 0x50);
+    EXPECT_EQ(key.scan, scan::down);
 }
 
 }  // namespace

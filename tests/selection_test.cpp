@@ -5,27 +5,33 @@
 
 #include "cli/entry.h"
 #include "select/key_tables.h"
+#include "select/scan_codes.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 
 namespace {
 
-const std::string up = std::string("\0\x48", 2), down = std::string("\0\x50", 2);
-const std::string home = std::string("\0\x47", 2), end = std::string("\0\x4F", 2);
-const std::string page_up = std::string("\0\x49", 2), page_down = std::string("\0\x51", 2);
-const std::string left = std::string("\0\x4B", 2), right = std::string("\0\x4D", 2);
-const std::string insert = std::string("\0\x52", 2), del = std::string("\0\x53", 2);
+std::string extended(int scan_code)
+{
+    return std::string(1, '\0') + static_cast<char>(scan_code);
+}
+
+const std::string up = extended(scan::up), down = extended(scan::down);
+const std::string home = extended(scan::home), end = extended(scan::end);
+const std::string page_up = extended(scan::page_up), page_down = extended(scan::page_down);
+const std::string left = extended(scan::left), right = extended(scan::right);
+const std::string insert = extended(scan::insert), del = extended(scan::del);
 const std::string enter = "\r", escape = "\x1B";
 
 std::string f(int k)
 {
-    return std::string(1, '\0') + static_cast<char>(0x3A + k);
+    return extended(scan::f1 + k - 1);
 }
 
 std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
 {
-    return std::string(1, '\0') + static_cast<char>(0x53 + k);
+    return extended(scan::shift_f1 + k - 1);
 }
 
 // Runs the whole program over the fakes with `options` options; with
@@ -65,15 +71,15 @@ TEST(Selection, KeysAndTheirExitCodes)
     } cases[] = {
         {3, enter, 1, 1},
         {3, down + enter, 2, 2},
-        {3, up + enter, 3, 3},                    // wraps to the last
-        {3, down + down + down + enter, 1, 1},    // and back to the first
+        {3, up + enter, 3, 3},                  // wraps to the last
+        {3, down + down + down + enter, 1, 1},  // and back to the first
         {3, end + enter, 3, 3},
         {3, page_down + home + enter, 1, 1},
         {3, page_down + page_up + enter, 1, 1},
-        {3, page_down + page_down + enter, 3, 3}, // already there: nothing changes
-        {4, "3" + enter, 4, 4},                   // digit d is option d + 1
-        {4, "4" + f(5) + enter, 1, 1},            // beyond the count: nothing
-        {4, f(4), 4, 1},                          // chosen without moving the bar
+        {3, page_down + page_down + enter, 3, 3},  // already there: nothing changes
+        {4, "3" + enter, 4, 4},                    // digit d is option d + 1
+        {4, "4" + f(5) + enter, 1, 1},             // beyond the count: nothing
+        {4, f(4), 4, 1},                           // chosen without moving the bar
         {3, f(3), 3, 1},
         {2, f(1), 1, 1},
         {2, f(2), 2, 1},
@@ -175,8 +181,9 @@ TEST(KeyTables, SelectionStaysWithinTheOptions)
         for (int selected = 1; selected <= count; ++selected)
             for (int first = 0; first < 256; ++first)
                 for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
-                    KeyEffect e = key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
-                                             static_cast<uint8_t>(count), static_cast<int16_t>(selected));
+                    KeyEffect e =
+                        key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
+                                   static_cast<uint8_t>(count), static_cast<int16_t>(selected));
                     if (e.ends)
                         ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
                     else

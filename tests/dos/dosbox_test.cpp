@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "screen/cp437.h"
+#include "select/scan_codes.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ std::string differences(const Screen& expected, const Screen& actual)
             const Cell& got = actual.cells[row][col];
             if (want == got || ++shown > 20)
                 continue;
-            out << "row " << row << ", col " << col << ": expected " << describe(want)
-                << ", got " << describe(got) << '\n';
+            out << "row " << row << ", col " << col << ": expected " << describe(want) << ", got "
+                << describe(got) << '\n';
         }
     if (shown > 20)
         out << "... " << shown - 20 << " more cells differ\n";
@@ -133,26 +134,30 @@ std::string text_at(const Screen& screen, int row, int col, int length)
 namespace key {
 constexpr uint16_t enter = 0x1C0D;
 constexpr uint16_t escape = 0x011B;
-constexpr uint16_t up = 0x4800;
-constexpr uint16_t down = 0x5000;
-constexpr uint16_t home = 0x4700;
-constexpr uint16_t end = 0x4F00;
-constexpr uint16_t page_up = 0x4900;
-constexpr uint16_t page_down = 0x5100;
-constexpr uint16_t left = 0x4B00;
-constexpr uint16_t right = 0x4D00;
-constexpr uint16_t insert = 0x5200;
-constexpr uint16_t del = 0x5300;
-constexpr uint16_t grey_down = 0x50E0;  // the cursor block's own Down key
-constexpr uint16_t shift_f2 = 0x5500;
-constexpr uint16_t ctrl_f2 = 0x5F00;
-constexpr uint16_t alt_f2 = 0x6900;
-constexpr uint16_t f11 = 0x8500;
+constexpr uint16_t extended(int scan_code, int character = 0)
+{
+    return static_cast<uint16_t>(scan_code << 8 | character);
+}
+constexpr uint16_t up = extended(scan::up);
+constexpr uint16_t down = extended(scan::down);
+constexpr uint16_t home = extended(scan::home);
+constexpr uint16_t end = extended(scan::end);
+constexpr uint16_t page_up = extended(scan::page_up);
+constexpr uint16_t page_down = extended(scan::page_down);
+constexpr uint16_t left = extended(scan::left);
+constexpr uint16_t right = extended(scan::right);
+constexpr uint16_t insert = extended(scan::insert);
+constexpr uint16_t del = extended(scan::del);
+constexpr uint16_t grey_down = extended(scan::down, 0xE0);  // the cursor block's own Down key
+constexpr uint16_t shift_f2 = extended(scan::shift_f1 + 1);
+constexpr uint16_t ctrl_f2 = extended(scan::ctrl_f1 + 1);
+constexpr uint16_t alt_f2 = extended(scan::alt_f1 + 1);
+constexpr uint16_t f11 = extended(scan::f11);
 constexpr uint16_t letter_a = 0x1E61;
 
 constexpr uint16_t f(int k)
 {
-    return static_cast<uint16_t>((0x3A + k) << 8);
+    return extended(scan::f1 + k - 1);
 }
 
 constexpr uint16_t digit(int d)
@@ -220,14 +225,13 @@ public:
         for (const fs::path& file : copied_in_)
             fs::copy_file(file, folder_ / "c" / file.filename());
         write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
-        write(folder_ / "dosbox.conf",
-              "[sdl]\nfullscreen=false\noutput=surface\n"
-              "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
-              "[cpu]\ncore=normal\ncycles=max\n"
-              "[mixer]\nnosound=true\n"
-              "[speaker]\npcspeaker=false\n"
-              "[dos]\nkeyboardlayout=none\n"
-              "[autoexec]\n");
+        write(folder_ / "dosbox.conf", "[sdl]\nfullscreen=false\noutput=surface\n"
+                                       "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
+                                       "[cpu]\ncore=normal\ncycles=max\n"
+                                       "[mixer]\nnosound=true\n"
+                                       "[speaker]\npcspeaker=false\n"
+                                       "[dos]\nkeyboardlayout=none\n"
+                                       "[autoexec]\n");
         std::string folder = folder_.string();
         std::string command = "cd '" + folder + "' && HOME='" + folder +
                               "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 120 '" +
@@ -301,7 +305,7 @@ struct DrawingExample {
 };
 
 const std::vector<Painted> go_a_b_box = {
-    {9, 37, "╔═════╗"},  {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
+    {9, 37, "╔═════╗"},   {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
     {13, 37, "║  B  ║▒"}, {14, 37, "╚═════╝▒"}, {15, 38, "▒▒▒▒▒▒▒"},
 };
 
@@ -364,11 +368,9 @@ const DrawingExample drawing_examples[] = {
       {4, 38, "▒▒▒▒▒▒▒"}},
      {1, 38, 5}},
     // The bar moves on and option 1 gets the box's attribute back.
-    {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box,
-     {13, 38, 5}},
+    {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box, {13, 38, 5}},
     // Equal halves: the bar does not show, the keys still work.
-    {"ATTR77", "12 40 7 7 Go A B", {key::down, key::enter}, 2, 0x77, go_a_b_box,
-     {13, 38, 5}},
+    {"ATTR77", "12 40 7 7 Go A B", {key::down, key::enter}, 2, 0x77, go_a_b_box, {13, 38, 5}},
 };
 
 const Screen expected_screen(const DrawingExample& example)
@@ -628,7 +630,9 @@ TEST_P(TimeOut, EndsWithExitCode0)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(time_out_cases)),
-                         [](const auto& info) { return std::string(time_out_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(time_out_cases[info.param].name);
+                         });
 
 // ---------------------------------------------------------------------------
 // The example batch file as it is shipped, on every branch. The shell drops
@@ -693,7 +697,9 @@ TEST_P(ExampleBatchFile, PrintsWhatWasChosen)
 
 INSTANTIATE_TEST_SUITE_P(Branches, ExampleBatchFile,
                          ::testing::Range(size_t{0}, std::size(example_cases)),
-                         [](const auto& info) { return std::string(example_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(example_cases[info.param].name);
+                         });
 
 TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
 {
@@ -728,11 +734,15 @@ struct QuotingCase {
 };
 
 const QuotingCase quoting_cases[] = {
-    {"BlanksInQuotesAndAnEmptyText", "12 40 1 14 \"Two  words\" \"a b\" \"\"", {"Two  words", "a b", ""}},
+    {"BlanksInQuotesAndAnEmptyText",
+     "12 40 1 14 \"Two  words\" \"a b\" \"\"",
+     {"Two  words", "a b", ""}},
     {"BackslashesBeforeQuotes",
      "12 40 1 14 x\\\"y a\\\\\"b c\" \\\\\\\"q c:\\dir\\ \"un\"quo\"ted\" \"x\"\"y\"",
      {"x\"y", "a\\b c", "\\\"q", "c:\\dir\\", "unquoted", "xy"}},
-    {"NumbersInQuotesAndAQuoteLeftOpen", "\" 12\" 40abc 1 14 Title A \"open quote", {"Title", "A", "open quote"}},
+    {"NumbersInQuotesAndAQuoteLeftOpen",
+     "\" 12\" 40abc 1 14 Title A \"open quote",
+     {"Title", "A", "open quote"}},
     {"TabsSeparate", "12\t40\t1\t14\tTabs\tA\tB", {"Tabs", "A", "B"}},
 };
 
@@ -769,7 +779,9 @@ TEST_P(WrongCount, WritesTheUsageTextAndDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, WrongCount, ::testing::Range(size_t{0}, std::size(wrong_calls)),
-                         [](const auto& info) { return std::string(wrong_calls[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(wrong_calls[info.param].name);
+                         });
 
 class Quoting : public ::testing::TestWithParam<size_t> {};
 
@@ -795,7 +807,9 @@ TEST_P(Quoting, SplitsTheTailIntoTheseTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, Quoting, ::testing::Range(size_t{0}, std::size(quoting_cases)),
-                         [](const auto& info) { return std::string(quoting_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(quoting_cases[info.param].name);
+                         });
 
 // ---------------------------------------------------------------------------
 // The mouse driver's pointer over the box. DOSBox's driver draws it by
@@ -879,7 +893,9 @@ TEST_P(MousePointer, NeverPutsBackACellFromBeforeTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MousePointer, ::testing::Range(size_t{0}, std::size(mouse_cases)),
-                         [](const auto& info) { return std::string(mouse_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(mouse_cases[info.param].name);
+                         });
 
 TEST(NoMouseDriver, TheMenuWorksAsEver)
 {
@@ -976,6 +992,8 @@ TEST_P(ShortOfMemory, RefusesWithAMessageOrRunsAndDOSGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ShortOfMemory, ::testing::Range(size_t{0}, memory_cases().size()),
-                         [](const auto& info) { return std::string(memory_cases()[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(memory_cases()[info.param].name);
+                         });
 
 }  // namespace

@@ -7,8 +7,8 @@
 // Exit code 1 on a wrong call, a request DOS turns down or a broken chain.
 #include <cstdint>
 
-#include "cli/dos_process.h"
 #include "cli/text_to_number.h"
+#include "dos/process_dos.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // if a word is not four hex digits or the buffer is full.
 #include <cstdint>
 
-#include "cli/dos_process.h"
+#include "dos/process_dos.h"
 
 namespace {
 

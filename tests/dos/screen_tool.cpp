@@ -5,7 +5,7 @@
 // Exit code 1 on a wrong call or a failed file operation.
 #include <cstdint>
 
-#include "cli/dos_process.h"
+#include "dos/process_dos.h"
 
 namespace {
 

@@ -32,9 +32,10 @@ TEST(EndOfInput, MenuWaitsThenEndsCleanlyOnSigterm)
     }
 }
 
-// Keys typed on the terminal are not the input when input is elsewhere,
-// even with standard input closed, where the terminal could take its place.
-TEST(EndOfInput, KeysOnTheTerminalAreNotTakenWhenInputIsElsewhere)
+// Standard input that is not a terminal stays the caller's: the keys come
+// from the terminal, also with standard input closed, where the terminal
+// could take its place.
+TEST(EndOfInput, KeysComeFromTheTerminalWhenInputIsElsewhere)
 {
     for (const auto& c : inputs) {
         if (c.input == Input::terminal)
@@ -43,13 +44,7 @@ TEST(EndOfInput, KeysOnTheTerminalAreNotTakenWhenInputIsElsewhere)
         PtyTerminal terminal(25, 80);
         terminal.start(program_launch(three_options(), c.input));
         EXPECT_TRUE(read_until(terminal, 0, box_corner));
-        terminal.send("\033[B\r");
-        read_for(terminal, 500);
-        EXPECT_FALSE(terminal.ended()) << terminal.status_text();
-        terminal.signal(SIGTERM);
-        terminal.wait_exit(10000);
-        EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
-        EXPECT_EQ("", terminal.termios_changes());
+        EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
     }
 }
 

@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv)
 {
-    HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE input =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     for (int i = 1; i < argc; ++i) {
         unsigned key = 0, scan = 0, character = 0, repeats = 0;
         char end = 0;

@@ -1,4 +1,4 @@
-#include "cli/dos_process.h"
+#include "dos/process_dos.h"
 
 #include <cstdint>
 

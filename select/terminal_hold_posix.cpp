@@ -1,9 +1,9 @@
-#include "select/signals_posix.h"
+#include "select/terminal_hold_posix.h"
 
 #include <poll.h>
 #include <signal.h>
 
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 #include "select/keyboard_posix.h"
 
 namespace {
@@ -28,9 +28,9 @@ void catch_signal(int sig)
 void take_back()
 {
     held = true;
-    keyboard_hold();
-    terminal_hold();
-    terminal_repaint();
+    hold_keyboard();
+    hold_screen();
+    repaint_screen();
 }
 
 // Gives the terminal up and lets the default action of `sig` happen: the
@@ -72,7 +72,7 @@ void handle_pending_signals()
         if (take_pending(SIGCONT))
             take_back();  // whoever stopped us may have changed the terminal
         if (take_pending(SIGWINCH))
-            terminal_resize();
+            resize_screen();
         again = false;
         for (int sig : handled_signals)
             again = again || pending[sig];
@@ -104,8 +104,8 @@ void release_terminal()
     if (!held)
         return;
     held = false;
-    terminal_release();
-    keyboard_release();
+    release_screen();
+    release_keyboard();
 }
 
 bool wait_readable(int fd, int timeout_ms)

@@ -1,4 +1,4 @@
-#include "screen/terminal_posix.h"
+#include "screen/screen_posix.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -38,6 +38,9 @@ bool opened = false;
 // What the terminal's own cursor and colours are known to be; -1 unknown.
 int terminal_row = -1, terminal_col = -1;
 int terminal_attribute = -1;
+// Whether a colour was sent since the last reset: a repaint forgets which
+// colour the terminal has, not that it may have one.
+bool coloured = false;
 
 char output[16384];
 size_t output_used = 0;
@@ -81,7 +84,11 @@ struct Sequence {
     char bytes[32];
     size_t length = 0;
     void add(char c) { bytes[length++] = c; }
-    void add(const char* s) { while (*s) add(*s++); }
+    void add(const char* s)
+    {
+        while (*s)
+            add(*s++);
+    }
     void number(int n) { length += digits(bytes + length, n); }
 };
 
@@ -176,6 +183,7 @@ void set_attribute(uint8_t attribute)
     sgr.add('m');
     emit(sgr.bytes, sgr.length);
     terminal_attribute = attribute;
+    coloured = true;
 }
 
 void show_cell(int row, int col, Cell& cell)
@@ -207,7 +215,10 @@ void mark_dirty(int row, int col)
     }
 }
 
-bool on_screen(int row, int col) { return row < rows && col < cols; }
+bool on_screen(int row, int col)
+{
+    return row < rows && col < cols;
+}
 
 void take_size()
 {
@@ -245,23 +256,29 @@ uint16_t get_cell()
     return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
 }
 
-void terminal_hold()
+int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
         tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
-            // or keys would be read from it although input is elsewhere.
+            // or whatever the caller opens next would be written to as such.
             int moved = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
             close(tty);
             tty = moved;
         }
     }
+    return tty;
+}
+
+void hold_screen()
+{
+    terminal_descriptor();
     take_size();
 }
 
-void terminal_flush()
+void flush_screen()
 {
     if (tty < 0)
         return;
@@ -282,17 +299,18 @@ void terminal_flush()
     send_output();
 }
 
-void terminal_release()
+void release_screen()
 {
-    terminal_flush();
-    if (terminal_attribute >= 0) {
+    flush_screen();
+    if (coloured) {
         emit("\033[0m", 4);
         terminal_attribute = -1;
+        coloured = false;
         send_output();
     }
 }
 
-void terminal_repaint()
+void repaint_screen()
 {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c)
@@ -305,8 +323,8 @@ void terminal_repaint()
     terminal_attribute = -1;
 }
 
-void terminal_resize()
+void resize_screen()
 {
     take_size();
-    terminal_repaint();
+    repaint_screen();
 }

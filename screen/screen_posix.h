@@ -1,0 +1,11 @@
+#pragma once
+
+// The text screen on the controlling terminal, a window onto all 256 x 256
+// positions. The adapter keeps the cells the program wrote and what the
+// terminal is known to show, and at each flush sends only the difference.
+int terminal_descriptor();  // /dev/tty, opened on first use; -1 without one
+void hold_screen();         // takes the terminal's size
+void release_screen();      // flushes, then leaves the colours reset
+void flush_screen();
+void repaint_screen();  // the terminal's content is unknown: send it all again
+void resize_screen();
