@@ -1,17 +1,17 @@
 #include "cli/popup_layout.h"
-#include "screen/text_length.h"
 #include "cli/text_to_number.h"
+#include "screen/text.h"
 
 namespace {
 
 uint8_t box_width(int argc, char* const* argv)
 {
-    // Texts longer than 255 bytes wrap, as the 8-bit field does.
-    size_t widest = 0;
+    // Longer texts are cut to widest_text, so the width stops at 255.
+    int widest = 0;
     for (int i = argc - 1; i >= 5; --i) {
-        size_t length = text_length(argv[i]);
-        if (length > widest)
-            widest = length & 0xFF;
+        int width = text_width(argv[i]);
+        if (width > widest)
+            widest = width;
     }
     uint8_t width = static_cast<uint8_t>(widest + 4);
     return width < 7 ? 7 : width;

@@ -1,18 +1,14 @@
 #include <csignal>
 
 #include "cli/entry.h"
-#include "screen/cp437.h"
 #include "select/terminal_hold_posix.h"
 
 int main(int argc, char** argv)
 {
     // A closed output must not kill us before the exit code is given.
     signal(SIGPIPE, SIG_IGN);
-    if (argument_count_valid(argc)) {
-        for (int i = 1; i < argc; ++i)
-            utf8_to_cp437(argv[i]);
+    if (argument_count_valid(argc))
         hold_terminal();
-    }
     int status = pickmenu_main(argc, argv);
     release_terminal();
     return status & 0xFF;

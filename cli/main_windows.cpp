@@ -1,6 +1,5 @@
 #include "cli/entry.h"
 #include "cli/split_command_line.h"
-#include "screen/cp437.h"
 #include "select/keyboard_windows.h"
 
 #include <windows.h>
@@ -24,11 +23,8 @@ int main()
     int count = split_command_line(line, texts, sizeof texts, args, max_args);
     if (count > max_args)
         count = max_args;
-    if (argument_count_valid(count)) {
-        for (int i = 0; i < count; ++i)
-            utf8_to_cp437(args[i]);
+    if (argument_count_valid(count))
         hold_keyboard();
-    }
     // ERRORLEVEL sees the low 8 bits, as DOS shows them: -1 is 255, -2 is 254.
     return pickmenu_main(count, args) & 0xFF;
 }

@@ -56,6 +56,7 @@ endfunction()
 add_dos_program(pickmenu_dos PICKMENU.COM
   ${DOS_RUNTIME_SOURCES}
   ${PICKMENU_CORE_SOURCES}
+  ${CMAKE_SOURCE_DIR}/screen/text_cp437.cpp
   ${CMAKE_SOURCE_DIR}/cli/main_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/standard_output_dos.cpp
   ${CMAKE_SOURCE_DIR}/screen/screen_dos.cpp

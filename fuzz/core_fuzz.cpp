@@ -6,7 +6,6 @@
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
 #include "screen/cells.h"
-#include "screen/cp437.h"
 #include "select/clock.h"
 #include "select/keyboard.h"
 #include "select/scan_codes.h"
@@ -34,7 +33,7 @@ constexpr int steps[16] = {0, 1, 1, 1, 2, 5, 30, 60, 100, 200, 299, 300, 1000, -
 // --- The screen: rows x cols cells in a heap block of exactly that size.
 
 struct Cell {
-    uint8_t character;
+    uint32_t character;
     uint8_t attribute;
 };
 
@@ -105,7 +104,8 @@ int next_script_byte()
     return *script++;
 }
 
-// Rows and columns of the interior of option rows: the only cells the loop may touch.
+// Rows and columns of the interior of option rows: the only cells the loop may
+// touch.
 bool in_bar_cells(int row, int col)
 {
     int k = (row - layout.top - 2) & 0xFF;
@@ -187,7 +187,7 @@ void set_cursor(int row, int col)
     last_call = Last::cursor;
 }
 
-void put_cell(int character, int attribute)
+void put_cell(uint32_t character, int attribute)
 {
     // Every write is at a cursor just set, or writes back the cell just read.
     FUZZ_REQUIRE(last_call == Last::cursor || last_call == Last::read);
@@ -195,19 +195,24 @@ void put_cell(int character, int attribute)
     FUZZ_REQUIRE(drawn ? in_bar_cells(cursor_row, cursor_col) : in_box_rows(cursor_row));
     last_call = Last::write;
     if (on_screen(cursor_row, cursor_col))
-        cells[cursor_row * cols + cursor_col] = {static_cast<uint8_t>(character),
-                                                 static_cast<uint8_t>(attribute)};
+        cells[cursor_row * cols + cursor_col] = {character, static_cast<uint8_t>(attribute)};
 }
 
-uint16_t get_cell()
+void put_marks(const char*, int length)
+{
+    // Marks go with a character of a text just written.
+    FUZZ_REQUIRE(last_call == Last::write && !drawn && length > 0);
+}
+
+uint32_t get_cell()
 {
     FUZZ_REQUIRE(last_call == Last::cursor);
     FUZZ_REQUIRE(drawn && in_bar_cells(cursor_row, cursor_col));
     last_call = Last::read;
     if (!on_screen(cursor_row, cursor_col))
-        return 0x0720;
+        return 0x07000020;
     const Cell& cell = cells[cursor_row * cols + cursor_col];
-    return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
+    return static_cast<uint32_t>(cell.attribute) << 24 | cell.character;
 }
 
 clock_seconds read_clock()
@@ -228,7 +233,8 @@ bool keys_ended()
 
 bool key_available()
 {
-    // The top of a pass: the cursor parked, the bar on one option, the clock short of the deadline.
+    // The top of a pass: the cursor parked, the bar on one option, the clock
+    // short of the deadline.
     FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
@@ -301,8 +307,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     script_left = static_cast<size_t>(end - p);
     valid_call = argument_count_valid(argc);
     if (valid_call) {
-        for (int i = 1; i < argc; ++i)
-            utf8_to_cp437(argv[i]);  // as the POSIX start-up does
         layout = PopupLayout{};
         compute_layout(layout, argc, argv.data());
     }

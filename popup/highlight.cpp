@@ -14,10 +14,10 @@ uint8_t option_row(const PopupLayout& p, int option)
 void toggle_cell(uint8_t row, uint8_t col)
 {
     set_cursor(row, col);
-    uint16_t value = get_cell();
-    uint8_t attribute = static_cast<uint8_t>(value >> 8);
+    uint32_t value = get_cell();
+    uint8_t attribute = static_cast<uint8_t>(value >> 24);
     uint8_t swapped = static_cast<uint8_t>((attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F));
-    put_cell(value & 0xFF, swapped);
+    put_cell(value & 0xFFFFFF, swapped);
 }
 
 void paint_highlight(const PopupLayout& p)

@@ -1,14 +1,12 @@
 #include "popup/texts.h"
 
-#include "screen/text_length.h"
-#include "screen/cells.h"
+#include "screen/text.h"
 
 namespace {
 
 void centred_text(int row, const PopupLayout& p, const char* text)
 {
-    // Only the low 8 bits of the column count, so the half length may wrap.
-    int half = static_cast<int>(text_length(text) / 2 & 0xFF);
+    int half = text_width(text) / 2;
     put_text(row, p.center_col - half, p.attribute, text);
 }
 

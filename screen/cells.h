@@ -5,7 +5,19 @@
 // 8 bits only; positions off the screen are the adapter's to ignore.
 // set_cursor, put_cell and get_cell are the platform adapter.
 void set_cursor(int row, int col);
-void put_cell(int character, int attribute);
-uint16_t get_cell();  // attribute << 8 | character
+void put_cell(uint32_t character, int attribute);
+uint32_t get_cell();  // attribute << 24 | character
 
-void put_text(int row, int col, int attribute, const char* text);
+// A character is a code page 437 byte (0-255), as the box and the DOS texts
+// write them, or a Unicode character from the texts of the other platforms.
+constexpr uint32_t unicode_character = 0x200000;  // | its code point
+constexpr uint32_t left_half = 0x400000;          // a Unicode character two cells wide
+constexpr uint32_t right_half = 0x800000;         // its second cell, with the same code point
+// What get_cell gives for a cell the screen cannot read back; put_cell
+// leaves such a cell as it is.
+constexpr uint32_t unknown_character = 0x1FFFFF;
+
+// Zero-width characters (valid UTF-8, no controls) shown with the character
+// at the cursor until it changes; the bytes must stay where they are. Only
+// the Unicode platforms have it.
+void put_marks(const char* bytes, int length);

@@ -37,17 +37,17 @@ void set_cursor(int row, int col)
     asm volatile("int $0x10" : "+a"(ax) : "b"(0), "d"((row & 0xFF) << 8 | (col & 0xFF)) : "cc");
 }
 
-void put_cell(int character, int attribute)
+void put_cell(uint32_t character, int attribute)
 {
     hide_pointer(true);
     int ax = 0x0900 | (character & 0xFF);
     asm volatile("int $0x10" : "+a"(ax) : "b"(attribute & 0xFF), "c"(1) : "cc");
 }
 
-uint16_t get_cell()
+uint32_t get_cell()
 {
     hide_pointer(true);
-    int ax = 0x0800;
+    uint32_t ax = 0x0800;
     asm volatile("int $0x10" : "+a"(ax) : "b"(0) : "cc");
-    return static_cast<uint16_t>(ax);
+    return (ax & 0xFF00) << 16 | (ax & 0xFF);
 }

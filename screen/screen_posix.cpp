@@ -9,21 +9,26 @@
 
 #include "screen/cells.h"
 #include "screen/cp437.h"
+#include "screen/utf8.h"
 
 namespace {
 
 constexpr int side = 256;  // every position the program can address
 
 struct Cell {
-    uint8_t character;
-    uint8_t attribute;
-    uint8_t shown_character;
-    uint8_t shown_attribute;
+    uint32_t value;        // attribute << 24 | character, as put_cell took it
+    uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
-    bool shown;  // the terminal is known to show shown_character/attribute
+    bool shown;
+};
+
+struct Marks {
+    const char* bytes;
+    int length;
 };
 
 Cell cells[side][side];
+Marks marks[side][side];  // apart: few cells have any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -92,22 +97,20 @@ struct Sequence {
     void number(int n) { length += digits(bytes + length, n); }
 };
 
-size_t glyph(uint8_t character, char* to)
+uint32_t character_of(uint32_t value)
 {
-    uint16_t u = cp437_to_unicode[character];
-    if (u < 0x80) {
-        to[0] = static_cast<char>(u);
-        return 1;
-    }
-    if (u < 0x800) {
-        to[0] = static_cast<char>(0xC0 | u >> 6);
-        to[1] = static_cast<char>(0x80 | (u & 0x3F));
-        return 2;
-    }
-    to[0] = static_cast<char>(0xE0 | u >> 12);
-    to[1] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
-    to[2] = static_cast<char>(0x80 | (u & 0x3F));
-    return 3;
+    return value & 0xFFFFFF;
+}
+uint8_t attribute_of(uint32_t value)
+{
+    return static_cast<uint8_t>(value >> 24);
+}
+
+size_t glyph(uint32_t character, char* to)
+{
+    if (character & unicode_character)
+        return encode_utf8(character & 0x1FFFFF, to);
+    return encode_utf8(cp437_to_unicode[character & 0xFF], to);
 }
 
 // The cheapest way from where the terminal's cursor is to (row, col).
@@ -134,13 +137,16 @@ void move_to(int row, int col)
                 other.number(col - terminal_col);
             other.add('C');
             // Re-sending a few known cells in the current colours can beat a jump.
-            char run[4 * 3];
+            char run[4 * 4];
             size_t cost = 0;
             bool known = col - terminal_col <= 4;
             for (int c = terminal_col; c < col && known; ++c) {
                 const Cell& cell = cells[row][c];
-                known = cell.shown && cell.shown_attribute == terminal_attribute;
-                cost += glyph(cell.shown_character, run + cost);
+                uint32_t character = character_of(cell.shown_value);
+                known = cell.shown && attribute_of(cell.shown_value) == terminal_attribute &&
+                        !(character & (left_half | right_half)) && marks[row][c].length == 0;
+                if (known)
+                    cost += glyph(character, run + cost);
             }
             if (known && cost <= other.length && cost < best.length) {
                 emit(run, cost);
@@ -186,23 +192,6 @@ void set_attribute(uint8_t attribute)
     coloured = true;
 }
 
-void show_cell(int row, int col, Cell& cell)
-{
-    move_to(row, col);
-    set_attribute(cell.attribute);
-    char bytes[3];
-    emit(bytes, glyph(cell.character, bytes));
-    cell.shown_character = cell.character;
-    cell.shown_attribute = cell.attribute;
-    cell.shown = true;
-    if (col + 1 < cols) {
-        terminal_col = col + 1;
-    } else {
-        // At the right margin the terminal's cursor position is its own.
-        terminal_row = terminal_col = -1;
-    }
-}
-
 void mark_dirty(int row, int col)
 {
     if (!row_dirty[row]) {
@@ -212,6 +201,99 @@ void mark_dirty(int row, int col)
         dirty_from[row] = static_cast<uint8_t>(col);
     } else if (col > dirty_to[row]) {
         dirty_to[row] = static_cast<uint8_t>(col);
+    }
+}
+
+// How a written cell shows. A wide character needs both halves side by side
+// on the screen; a half without the other shows as a blank, never half drawn.
+enum class Shape { single, pair, covered, blank };
+
+Shape shape_at(int row, int col)
+{
+    uint32_t character = character_of(cells[row][col].value);
+    if (character & left_half) {
+        const Cell& next = cells[row][col + 1 < side ? col + 1 : col];
+        bool paired = col + 1 < cols && next.written &&
+                      character_of(next.value) == ((character & ~left_half) | right_half);
+        return paired ? Shape::pair : Shape::blank;
+    }
+    if (character & right_half) {
+        const Cell& before = cells[row][col > 0 ? col - 1 : col];
+        bool paired = col > 0 && before.written &&
+                      character_of(before.value) == ((character & ~right_half) | left_half);
+        return paired ? Shape::covered : Shape::blank;
+    }
+    return Shape::single;
+}
+
+// The terminal drops a wide character that is partly overwritten, so its
+// other half must be sent again.
+void forget_other_half(int row, int col, int width)
+{
+    for (int c = col; c < col + width; ++c) {
+        const Cell& cell = cells[row][c];
+        uint32_t shown = character_of(cell.shown_value);
+        int other = -1;
+        if (cell.shown && (shown & left_half) && c == col + width - 1)
+            other = c + 1;
+        if (cell.shown && (shown & right_half) && c == col)
+            other = c - 1;
+        if (other >= 0 && other < cols) {
+            cells[row][other].shown = false;
+            if (cells[row][other].written)
+                mark_dirty(row, other);
+        }
+    }
+}
+
+void show_cell(int row, int col, Shape shape)
+{
+    Cell& cell = cells[row][col];
+    int width = shape == Shape::pair ? 2 : 1;
+    forget_other_half(row, col, width);
+    move_to(row, col);
+    set_attribute(attribute_of(cell.value));
+    char bytes[4];
+    if (shape == Shape::blank) {
+        emit(" ", 1);
+    } else {
+        emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
+        emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+    }
+    for (int c = col; c < col + width; ++c) {
+        cells[row][c].shown_value = cells[row][c].value;
+        cells[row][c].shown = true;
+    }
+    if (col + width < cols) {
+        terminal_col = col + width;
+    } else {
+        // At the right margin the terminal's cursor position is its own.
+        terminal_row = terminal_col = -1;
+    }
+}
+
+// Sends the row's dirty cells that the terminal does not show as they are.
+void flush_row(int row)
+{
+    while (row_dirty[row]) {
+        row_dirty[row] = false;
+        int from = dirty_from[row], to = dirty_to[row];
+        if (from > 0 && (character_of(cells[row][from].value) & right_half))
+            --from;  // a wide character is sent whole, from its first half
+        for (int c = from; c <= to && c < cols; ++c) {
+            const Cell& cell = cells[row][c];
+            if (!cell.written)
+                continue;  // what the terminal showed before stays
+            Shape shape = shape_at(row, c);
+            if (shape == Shape::covered)
+                continue;
+            bool same = cell.shown && cell.shown_value == cell.value;
+            if (shape == Shape::pair)
+                same = same && cells[row][c + 1].shown &&
+                       cells[row][c + 1].shown_value == cells[row][c + 1].value;
+            if (!same)
+                show_cell(row, c, shape);
+        }
     }
 }
 
@@ -239,21 +321,31 @@ void set_cursor(int row, int col)
 
 // Every addressable cell is kept, also beyond the terminal's edges, so that
 // a terminal shrunk and grown again shows the box and its bar as they are.
-void put_cell(int character, int attribute)
+void put_cell(uint32_t character, int attribute)
 {
+    if (character == unknown_character)
+        return;  // the bar over a cell never written: the terminal keeps what it
+                 // shows
     Cell& cell = cells[cursor_row][cursor_col];
-    cell.character = static_cast<uint8_t>(character);
-    cell.attribute = static_cast<uint8_t>(attribute);
+    if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
+        marks[cursor_row][cursor_col] = Marks{};
+    cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     cell.written = true;
     mark_dirty(cursor_row, cursor_col);
 }
 
-uint16_t get_cell()
+void put_marks(const char* bytes, int length)
+{
+    marks[cursor_row][cursor_col] = Marks{bytes, length};
+    cells[cursor_row][cursor_col].shown = false;
+    mark_dirty(cursor_row, cursor_col);
+}
+
+// The terminal cannot be read back: what the program did not write is unknown.
+uint32_t get_cell()
 {
     const Cell& cell = cells[cursor_row][cursor_col];
-    if (!cell.written)
-        return 0x0720;
-    return static_cast<uint16_t>(cell.attribute << 8 | cell.character);
+    return cell.written ? cell.value : 0x07000000 | unknown_character;
 }
 
 int terminal_descriptor()
@@ -282,18 +374,8 @@ void flush_screen()
 {
     if (tty < 0)
         return;
-    for (int r = 0; r < rows; ++r) {
-        if (!row_dirty[r])
-            continue;
-        row_dirty[r] = false;
-        for (int c = dirty_from[r]; c <= dirty_to[r] && c < cols; ++c) {
-            Cell& cell = cells[r][c];
-            bool same = cell.shown && cell.shown_character == cell.character &&
-                        cell.shown_attribute == cell.attribute;
-            if (cell.written && !same)
-                show_cell(r, c, cell);
-        }
-    }
+    for (int r = 0; r < rows; ++r)
+        flush_row(r);
     if (on_screen(cursor_row, cursor_col))
         move_to(cursor_row, cursor_col);
     send_output();

@@ -8,7 +8,7 @@ namespace {
 
 HANDLE output = INVALID_HANDLE_VALUE;
 // The part of the screen buffer that the console window shows: our text screen.
-SMALL_RECT screen = { 0, 0, -1, -1 };
+SMALL_RECT screen = {0, 0, -1, -1};
 int cursor_row = 0;
 int cursor_col = 0;
 
@@ -16,9 +16,10 @@ HANDLE console_output()
 {
     if (output != INVALID_HANDLE_VALUE)
         return output;
-    // The console even when standard output is redirected, as the BIOS screen would be.
+    // The console even when standard output is redirected, as the BIOS screen
+    // would be.
     output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (GetConsoleScreenBufferInfo(output, &info))
         screen = info.srWindow;
@@ -33,7 +34,7 @@ bool cursor_cell(SMALL_RECT& cell)
     int y = screen.Top + cursor_row;
     if (x > screen.Right || y > screen.Bottom)
         return false;
-    cell = { SHORT(x), SHORT(y), SHORT(x), SHORT(y) };
+    cell = {SHORT(x), SHORT(y), SHORT(x), SHORT(y)};
     return true;
 }
 
@@ -44,30 +45,59 @@ void set_cursor(int row, int col)
     cursor_row = row & 0xFF;
     cursor_col = col & 0xFF;
     SMALL_RECT cell;
-    // Off the screen the console would scroll to show the cursor; the BIOS would not.
+    // Off the screen the console would scroll to show the cursor; the BIOS would
+    // not.
     if (cursor_cell(cell))
-        SetConsoleCursorPosition(output, { cell.Left, cell.Top });
+        SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
-void put_cell(int character, int attribute)
+// A wide character takes a leading and a trailing cell that both hold it;
+// one beyond the code page's 16 bits holds its two surrogates there. Where
+// the other half would be off the screen a blank takes the cell's place.
+void put_cell(uint32_t character, int attribute)
 {
     SMALL_RECT cell;
-    if (!cursor_cell(cell))
+    if (character == unknown_character || !cursor_cell(cell))
         return;
     CHAR_INFO value;
-    value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
     value.Attributes = WORD(attribute & 0xFF);  // the console's colour bits are the PC's
-    WriteConsoleOutputW(output, &value, { 1, 1 }, { 0, 0 }, &cell);
+    uint32_t code_point = character & 0x1FFFFF;
+    if (!(character & unicode_character)) {
+        value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
+    } else if (character & left_half) {
+        bool fits = cell.Left < screen.Right;
+        value.Attributes |= fits ? COMMON_LVB_LEADING_BYTE : 0;
+        value.Char.UnicodeChar = !fits                  ? L' '
+                                 : code_point < 0x10000 ? WCHAR(code_point)
+                                                        : WCHAR(0xD7C0 + (code_point >> 10));
+    } else if (character & right_half) {
+        bool fits = cell.Left > screen.Left;
+        value.Attributes |= fits ? COMMON_LVB_TRAILING_BYTE : 0;
+        value.Char.UnicodeChar = !fits                  ? L' '
+                                 : code_point < 0x10000 ? WCHAR(code_point)
+                                                        : WCHAR(0xDC00 | (code_point & 0x3FF));
+    } else {
+        value.Char.UnicodeChar = code_point < 0x10000 ? WCHAR(code_point) : WCHAR(0xFFFD);
+    }
+    WriteConsoleOutputW(output, &value, {1, 1}, {0, 0}, &cell);
 }
 
-uint16_t get_cell()
+// Zero-width characters have no cell of their own in the console.
+void put_marks(const char*, int)
+{
+}
+
+// The cell as the console shows it, whoever wrote it, as DOS reads the screen.
+uint32_t get_cell()
 {
     SMALL_RECT cell;
     CHAR_INFO value;
-    if (!cursor_cell(cell) || !ReadConsoleOutputW(output, &value, { 1, 1 }, { 0, 0 }, &cell))
+    if (!cursor_cell(cell) || !ReadConsoleOutputW(output, &value, {1, 1}, {0, 0}, &cell))
         return 0;
-    int character = unicode_to_cp437(value.Char.UnicodeChar);
-    if (character < 0)
-        character = '?';
-    return uint16_t((value.Attributes & 0xFF) << 8 | character);
+    uint32_t character = unicode_character | value.Char.UnicodeChar;
+    if (value.Attributes & COMMON_LVB_LEADING_BYTE)
+        character |= left_half;
+    if (value.Attributes & COMMON_LVB_TRAILING_BYTE)
+        character |= right_half;
+    return uint32_t(value.Attributes & 0xFF) << 24 | character;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/cells.h"
+#include "screen/text.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
 

@@ -2,32 +2,20 @@
 
 #include "screen/cells.h"
 #include "screen/cp437.h"
+#include "screen/utf8.h"
 
 namespace {
 
 struct Cell {
-    uint8_t character;
+    uint32_t character;
     uint8_t attribute;
     bool written;
+    std::string marks;
 };
 
 Cell cells[256][256];
 uint8_t row_, col_;
 long calls_;
-
-void append_utf8(std::string& to, uint32_t u)
-{
-    if (u < 0x80) {
-        to += static_cast<char>(u);
-    } else if (u < 0x800) {
-        to += static_cast<char>(0xC0 | u >> 6);
-        to += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        to += static_cast<char>(0xE0 | u >> 12);
-        to += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-        to += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -38,17 +26,27 @@ void set_cursor(int row, int col)
     col_ = static_cast<uint8_t>(col);
 }
 
-void put_cell(int character, int attribute)
+void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
-    cells[row_][col_] = {static_cast<uint8_t>(character), static_cast<uint8_t>(attribute), true};
+    Cell& cell = cells[row_][col_];
+    if (cell.character != character)
+        cell.marks.clear();
+    cell.character = character;
+    cell.attribute = static_cast<uint8_t>(attribute);
+    cell.written = true;
 }
 
-uint16_t get_cell()
+void put_marks(const char* bytes, int length)
+{
+    cells[row_][col_].marks.assign(bytes, static_cast<size_t>(length));
+}
+
+uint32_t get_cell()
 {
     ++calls_;
     const Cell& cell = cells[row_][col_];
-    return cell.written ? static_cast<uint16_t>(cell.attribute << 8 | cell.character) : 0x0720;
+    return cell.written ? static_cast<uint32_t>(cell.attribute) << 24 | cell.character : 0x07000020;
 }
 
 namespace fake_screen {
@@ -62,21 +60,47 @@ void reset()
     calls_ = 0;
 }
 
-bool written(int row, int col) { return cells[row & 0xFF][col & 0xFF].written; }
-uint8_t character(int row, int col) { return cells[row & 0xFF][col & 0xFF].character; }
-uint8_t attribute(int row, int col) { return cells[row & 0xFF][col & 0xFF].attribute; }
-int cursor_row() { return row_; }
-int cursor_col() { return col_; }
-long calls() { return calls_; }
+bool written(int row, int col)
+{
+    return cells[row & 0xFF][col & 0xFF].written;
+}
+uint32_t character(int row, int col)
+{
+    return cells[row & 0xFF][col & 0xFF].character;
+}
+uint8_t attribute(int row, int col)
+{
+    return cells[row & 0xFF][col & 0xFF].attribute;
+}
+int cursor_row()
+{
+    return row_;
+}
+int cursor_col()
+{
+    return col_;
+}
+long calls()
+{
+    return calls_;
+}
 
 std::string row_text(int row, int from, int to)
 {
     std::string text;
     for (int c = from; c <= to; ++c) {
-        if (written(row, c))
-            append_utf8(text, cp437_to_unicode[character(row, c)]);
-        else
+        const Cell& cell = cells[row & 0xFF][c & 0xFF];
+        char bytes[4];
+        if (!cell.written)
             text += '.';
+        else if (cell.character & right_half)
+            continue;  // shown with its first half
+        else if (cell.character & unicode_character)
+            text.append(bytes, encode_utf8(cell.character & 0x1FFFFF, bytes));
+        else
+            text.append(bytes, encode_utf8(cp437_to_unicode[cell.character & 0xFF], bytes));
+        if (cell.written)
+            text += cell.marks;
     }
     return text;
 }

@@ -70,10 +70,14 @@ TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
         {"T", "abcdefghij", "b", 14},
         {"longer title", "a", "b", 16},
         {"T", std::string(251, 'x'), "b", 255},
-        {"T", std::string(252, 'x'), "b", 7},    // the 8-bit sum wraps
-        {"T", std::string(300, 'x'), "b", 48},   // 300 mod 256 = 44
-        // Full lengths are compared with the wrapped width: 100 beats 300's 44.
-        {"T", std::string(100, 'x'), std::string(300, 'y'), 104},
+        // Longer texts are cut to 251 cells: the width stops at 255.
+        {"T", std::string(252, 'x'), "b", 255},
+        {"T", std::string(300, 'x'), "b", 255},
+        {"T", std::string(100, 'x'), std::string(300, 'y'), 255},
+        // Cells, not bytes: 日 is 3 bytes and 2 cells, e and its mark 1 cell.
+        {"T", "日本語のメニュー", "b", 20},
+        {"T", "e\u0301e\u0301", "b", 7},
+        {"T", std::string(125, 'x') + "日" + std::string(125, 'x'), "b", 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(layout_of({"12", "40", "1", "14", c.title, c.option1, c.option2}).width, c.width)

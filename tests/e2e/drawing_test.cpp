@@ -56,29 +56,28 @@ Picture title_alpha_beta_gamma() {
 }
 
 // Row 1: the box starts at row 254 and wraps to row 0. Rows 255 to 2 get
-// no side borders and no blanks; the bar's cells there were never drawn,
-// so only the option's own letter is checked.
+// no side borders and no blanks; the bar never sends the cells there that
+// were never drawn, so they keep what the screen showed.
 Picture wrapped_at_top() {
     return picture_at(254, 37, 0x1E,
                       {U"╔═════╗~",
                        U"~~Go~~~~",
                        U"~~« »~~~",
-                       U"~##A##~~",
+                       U"~~~A~~~~",
                        U"~~~B~~~~",
                        U"╚═════╝▒",
                        U"~▒▒▒▒▒▒▒"})
         .with_bar(1, 38, 5);
 }
 
-// Code page 437 glyphs for control bytes, UTF-8 arguments converted,
-// a character the code page lacks shown as '?'.
+// Code page 437 glyphs for control bytes, other characters as themselves.
 Picture converted_texts() {
     return picture_at(9, 36, 0x1E,
                       {U"╔══════╗~",
                        U"║ Menü ║▒",
                        U"║ ─«»─ ║▒",
                        U"║ ☺•♪← ║▒",
-                       U"║  a?b ║▒",
+                       U"║  a€b ║▒",
                        U"╚══════╝▒",
                        U"~▒▒▒▒▒▒▒▒"})
         .with_bar(12, 37, 6);

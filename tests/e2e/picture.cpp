@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "screen/character_width.h"
+
 namespace {
 
 constexpr int kPrefillAttribute = 0x24;
@@ -11,33 +13,51 @@ constexpr int kPrefillAttribute = 0x24;
 struct Expected {
     char32_t ch;
     int attribute;
+    std::u32string marks;
 };
 
-int swapped(int attribute) { return ((attribute << 4) & 0xF0) | ((attribute >> 4) & 0x0F); }
+int swapped(int attribute)
+{
+    return ((attribute << 4) & 0xF0) | ((attribute >> 4) & 0x0F);
+}
 
-std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture) {
+std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture)
+{
     std::map<std::pair<int, int>, Expected> cells;
     for (size_t i = 0; i < picture.rows.size(); ++i) {
-        for (size_t j = 0; j < picture.rows[i].size(); ++j) {
-            int row = (picture.top + static_cast<int>(i)) & 0xFF;
-            int col = (picture.left + static_cast<int>(j)) & 0xFF;
-            cells[{row, col}] = {picture.rows[i][j], picture.attribute};
+        int row = (picture.top + static_cast<int>(i)) & 0xFF;
+        int col = picture.left;
+        for (char32_t ch : picture.rows[i]) {
+            int width = character_width(ch);
+            if (width == 0) {
+                cells[{row, (col - 1) & 0xFF}].marks += ch;
+                continue;
+            }
+            cells[{row, col & 0xFF}] = {ch, picture.attribute, {}};
+            if (width == 2)
+                cells[{row, (col + 1) & 0xFF}] = {ScreenCell::kRightHalf, picture.attribute, {}};
+            col += width;
         }
     }
     for (int k = 0; k < picture.bar_width; ++k) {
         auto at = cells.find({picture.bar_row & 0xFF, (picture.bar_left + k) & 0xFF});
-        if (at != cells.end()) at->second.attribute = swapped(picture.attribute);
+        if (at != cells.end())
+            at->second.attribute = swapped(picture.attribute);
     }
     return cells;
 }
 
-std::string colour_name(int colour) {
-    if (colour == ScreenCell::kDefaultColour) return "default";
-    if (colour == ScreenCell::kOtherColour) return "other";
+std::string colour_name(int colour)
+{
+    if (colour == ScreenCell::kDefaultColour)
+        return "default";
+    if (colour == ScreenCell::kOtherColour)
+        return "other";
     return std::to_string(colour);
 }
 
-std::string describe(const ScreenCell& cell) {
+std::string describe(const ScreenCell& cell)
+{
     std::string colours;
     if (cell.attribute() >= 0) {
         char text[4];
@@ -46,27 +66,37 @@ std::string describe(const ScreenCell& cell) {
     } else {
         colours = "ground " + colour_name(cell.bg) + " text " + colour_name(cell.fg);
     }
-    return "'" + utf8(cell.ch) + "' " + colours;
+    std::string text = cell.ch == ScreenCell::kRightHalf ? "right half" : utf8(cell.ch);
+    for (char32_t mark : cell.marks)
+        text += utf8(mark);
+    return "'" + text + "' " + colours;
 }
 
-ScreenCell cell_of(char32_t ch, int attribute) {
+ScreenCell cell_of(char32_t ch, int attribute, const std::u32string& marks)
+{
     ScreenCell cell;
     cell.ch = ch;
+    cell.marks = marks;
     cell.fg = attribute & 0x0F;
     cell.bg = (attribute >> 4) & 0x0F;
     return cell;
 }
 
-void compare(const ScreenCell& shown, const ScreenCell& expected, int row, int col,
-             int& mismatches, std::string& report) {
-    if (shown.ch == expected.ch && shown.fg == expected.fg && shown.bg == expected.bg) return;
-    if (++mismatches > 16) return;
-    report += "(" + std::to_string(row) + "," + std::to_string(col) + ") shows " +
-              describe(shown) + ", expected " + describe(expected) + "\n";
+void compare(const ScreenCell& shown, const ScreenCell& expected, int row, int col, int& mismatches,
+             std::string& report)
+{
+    if (shown.ch == expected.ch && shown.marks == expected.marks && shown.fg == expected.fg &&
+        shown.bg == expected.bg)
+        return;
+    if (++mismatches > 16)
+        return;
+    report += "(" + std::to_string(row) + "," + std::to_string(col) + ") shows " + describe(shown) +
+              ", expected " + describe(expected) + "\n";
 }
 
 std::string mismatches(const PtyTerminal& terminal, const Picture& picture,
-                       const Background* background) {
+                       const Background* background)
+{
     auto cells = expected_cells(picture);
     int count = 0;
     std::string report;
@@ -77,20 +107,22 @@ std::string mismatches(const PtyTerminal& terminal, const Picture& picture,
             bool in_picture = at != cells.end() && at->second.ch != U'~';
             if (in_picture) {
                 if (at->second.ch != U'#')
-                    compare(shown, cell_of(at->second.ch, at->second.attribute), row, col,
-                            count, report);
+                    compare(shown, cell_of(at->second.ch, at->second.attribute, at->second.marks),
+                            row, col, count, report);
             } else if (background) {
                 compare(shown, (*background)(row, col), row, col, count, report);
             }
         }
     }
-    if (count > 16) report += std::to_string(count - 16) + " more\n";
+    if (count > 16)
+        report += std::to_string(count - 16) + " more\n";
     return report;
 }
 
 }  // namespace
 
-Picture Picture::with_bar(int row, int first_col, int width) const {
+Picture Picture::with_bar(int row, int first_col, int width) const
+{
     Picture copy = *this;
     copy.bar_row = row;
     copy.bar_left = first_col;
@@ -98,7 +130,8 @@ Picture Picture::with_bar(int row, int first_col, int width) const {
     return copy;
 }
 
-Picture picture_at(int top, int left, int attribute, std::vector<std::u32string> rows) {
+Picture picture_at(int top, int left, int attribute, std::vector<std::u32string> rows)
+{
     Picture picture;
     picture.top = top;
     picture.left = left;
@@ -107,17 +140,20 @@ Picture picture_at(int top, int left, int attribute, std::vector<std::u32string>
     return picture;
 }
 
-std::string prefill_bytes(int rows, int cols) {
+std::string prefill_bytes(int rows, int cols)
+{
     // Red on green: 0x24 in PC colours.
     std::string bytes;
     for (int row = 0; row < rows; ++row) {
         bytes += "\x1b[" + std::to_string(row + 1) + ";1H\x1b[0;31;42m";
-        for (int col = 0; col < cols; ++col) bytes += static_cast<char>(prefilled_cell(row, col).ch);
+        for (int col = 0; col < cols; ++col)
+            bytes += static_cast<char>(prefilled_cell(row, col).ch);
     }
     return bytes + "\x1b[0m\x1b[H";
 }
 
-ScreenCell prefilled_cell(int row, int col) {
+ScreenCell prefilled_cell(int row, int col)
+{
     ScreenCell cell;
     cell.ch = 'a' + static_cast<uint32_t>((row * 3 + col) % 26);
     cell.fg = kPrefillAttribute & 0x0F;
@@ -125,18 +161,24 @@ ScreenCell prefilled_cell(int row, int col) {
     return cell;
 }
 
-ScreenCell blank_cell(int, int) { return ScreenCell{}; }
+ScreenCell blank_cell(int, int)
+{
+    return ScreenCell{};
+}
 
 std::string screen_mismatches(const PtyTerminal& terminal, const Picture& picture,
-                              const Background& background) {
+                              const Background& background)
+{
     return mismatches(terminal, picture, &background);
 }
 
-std::string picture_mismatches(const PtyTerminal& terminal, const Picture& picture) {
+std::string picture_mismatches(const PtyTerminal& terminal, const Picture& picture)
+{
     return mismatches(terminal, picture, nullptr);
 }
 
-std::string utf8(char32_t c) {
+std::string utf8(char32_t c)
+{
     std::string s;
     if (c < 0x80) {
         s += static_cast<char>(c);

@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
-
 // One cell as the emulator shows it. Colours are PC colour numbers 0-15;
 // kDefaultColour is the terminal's own colour, kOtherColour anything that
 // is not one of the 16 indexed colours.
 struct ScreenCell {
     static constexpr int kDefaultColour = -1;
     static constexpr int kOtherColour = -2;
+    // The second cell of a wide character.
+    static constexpr uint32_t kRightHalf = 0xFFFFFFFF;
     uint32_t ch = ' ';
+    std::u32string marks;  // zero-width characters shown with ch
     int fg = kDefaultColour;
     int bg = kDefaultColour;
     // PC attribute byte, or -1 where a colour is not a PC colour.
@@ -28,7 +30,7 @@ enum class Input { terminal, null, closed, ended_pipe };
 
 // How a program ended, from its wait status.
 struct Ending {
-    bool exited = false;    // by exit, with exit_code
+    bool exited = false;  // by exit, with exit_code
     int exit_code = -1;
     bool signaled = false;  // killed by term_signal
     int term_signal = 0;
@@ -125,9 +127,9 @@ private:
 
     int master_ = -1;
     int slave_ = -1;
-    int report_ = -1;       // status words from the job-control parent
+    int report_ = -1;  // status words from the job-control parent
     int stdout_read_ = -1;
-    pid_t leader_ = -1;     // the session leader
+    pid_t leader_ = -1;  // the session leader
     pid_t program_ = -1;
 
     Ending ending_;
@@ -135,7 +137,7 @@ private:
 
     std::string output_;
     std::string stdout_pipe_;
-    std::string held_;      // bytes held back while looking for the sync mark
+    std::string held_;  // bytes held back while looking for the sync mark
     bool syncing_ = false;
     bool synced_ = false;
     std::string report_bytes_;
@@ -145,7 +147,7 @@ private:
 
 // What a program's standard output is when it runs without a terminal.
 enum class Output {
-    pipe,                     // read into DetachedRun::out
+    pipe,  // read into DetachedRun::out
     closed,
     broken_pipe,              // nobody reads it
     full_pipe,                // full, and writes to it fail at once

@@ -1,0 +1,92 @@
+#include "screen/cells.h"
+#include "screen/character_width.h"
+#include "screen/text.h"
+#include "screen/utf8.h"
+
+// Texts in UTF-8: each character in the cells it takes, the zero-width ones
+// with the character before them. Controls and bytes that are not UTF-8
+// show as their code page 437 glyphs, so none reaches the screen as itself.
+
+namespace {
+
+struct Character {
+    uint32_t cell;  // what put_cell gets; left_half marks a wide one
+    int width;      // 0: zero-width with nothing before it to go with
+    const char* marks;
+    int marks_length;
+};
+
+// A zero-width character at `s`: its length in bytes, or 0.
+int mark_length(const unsigned char* s)
+{
+    uint32_t code_point;
+    int length = decode_utf8(s, code_point);
+    bool control = code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+    return length > 0 && !control && character_width(code_point) == 0 ? length : 0;
+}
+
+// Reads the character at `text` and the marks after it; returns the text after
+// them.
+const char* next_character(const char* text, Character& c)
+{
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    uint32_t code_point;
+    int length = decode_utf8(s, code_point);
+    c.width = 1;
+    if (length == 0) {
+        length = 1;
+        c.cell = s[0];  // not UTF-8: the byte's own glyph
+    } else if (code_point < 0x20 || code_point == 0x7F) {
+        c.cell = code_point;
+    } else if ((code_point >= 0x80 && code_point <= 0x9F) || code_point == 0x2028 ||
+               code_point == 0x2029) {
+        c.cell = '?';  // C1 controls, and the separators that would end a line
+    } else {
+        c.width = character_width(code_point);
+        c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);
+    }
+    s += length;
+    c.marks = reinterpret_cast<const char*>(s);
+    if (c.width > 0)
+        for (int n; (n = mark_length(s)) > 0;)
+            s += n;
+    c.marks_length = static_cast<int>(reinterpret_cast<const char*>(s) - c.marks);
+    return reinterpret_cast<const char*>(s);
+}
+
+}  // namespace
+
+int text_width(const char* text)
+{
+    int width = 0;
+    Character c;
+    while (*text != '\0' && width < widest_text) {
+        text = next_character(text, c);
+        width += c.width;
+    }
+    return width < widest_text ? width : widest_text;
+}
+
+void put_text(int row, int col, int attribute, const char* text)
+{
+    int cells = 0;
+    Character c;
+    while (*text != '\0' && cells < widest_text) {
+        text = next_character(text, c);
+        if (c.width == 0)
+            continue;
+        if (cells + c.width > widest_text)
+            c = Character{' ', 1, nullptr, 0};  // half a wide character would not fit
+        set_cursor(row, col);
+        col = (col + 1) & 0xFF;
+        put_cell(c.cell, attribute);
+        if (c.marks_length > 0)
+            put_marks(c.marks, c.marks_length);
+        if (c.width == 2) {
+            set_cursor(row, col);
+            col = (col + 1) & 0xFF;
+            put_cell((c.cell & ~left_half) | right_half, attribute);
+        }
+        cells += c.width;
+    }
+}

@@ -1,0 +1,121 @@
+// Texts in many scripts as the terminal shows them: each character in its
+// cell or cells, the bar over both halves of wide characters, the keys.
+#include <gtest/gtest.h>
+
+#include "menu_run.h"
+
+namespace {
+
+const char kDown[] = "\x1b[B";
+const char kEnd[] = "\x1b[F";
+
+struct ScriptCase {
+    const char* name;
+    std::vector<std::string> args;
+    Picture picture;  // with no bar
+    int bar_width;
+    int first_bar_row;
+    std::string keys;
+    int bar_row;    // after the keys
+    int exit_code;  // after the keys and Enter
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The command of a user in Moscow, Tokyo or Athens: a box 20 cells wide.
+Picture cyrillic_japanese_greek()
+{
+    return picture_at(6, 30, 0x1E,
+                      {U"╔══════════════════╗~", U"║       Выбор      ║▒", U"║ ───────«»─────── ║▒",
+                       U"║      Привет      ║▒", U"║ 日本語のメニュー ║▒", U"║     Ελληνικά     ║▒",
+                       U"║       café       ║▒", U"╚══════════════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+}
+
+// Right-to-left texts stay in the order written.
+Picture korean_arabic_hebrew()
+{
+    return picture_at(9, 33, 0x1E,
+                      {U"╔════════════╗~", U"║   한국어   ║▒", U"║ ────«»──── ║▒",
+                       U"║    مرحبا   ║▒", U"║    שלום    ║▒", U"║ 안녕하세요 ║▒",
+                       U"╚════════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+}
+
+// An accent after its letter (NFD) goes into the letter's cell.
+Picture emoji_accents_mixed()
+{
+    return picture_at(2, 14, 0x1E,
+                      {U"╔══════════╗~", U"║ Emoji 😀 ║▒", U"║ ───«»─── ║▒", U"║   cafe\u0301   ║▒",
+                       U"║   A日b   ║▒", U"║   👍👍   ║▒", U"╚══════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+}
+
+// 本 would start in the last column: a blank there instead, nothing wraps.
+Picture wide_at_the_right_edge()
+{
+    return picture_at(
+        9, 74, 0x1E, {U"╔═════", U"║   T ", U"║ ─« »", U"║ a日 ", U"║   b ", U"╚═════", U"~▒▒▒▒▒"});
+}
+
+const ScriptCase kScriptCases[] = {
+    {"CyrillicJapaneseGreek",
+     {"10", "40", "1", "14", "Выбор", "Привет", "日本語のメニュー", "Ελληνικά", "café"},
+     cyrillic_japanese_greek(),
+     18,
+     9,
+     kDown,
+     10,
+     2},
+    {"KoreanArabicHebrew",
+     {"12", "40", "1", "14", "한국어", "مرحبا", "שלום", "안녕하세요"},
+     korean_arabic_hebrew(),
+     12,
+     12,
+     kEnd,
+     14,
+     3},
+    {"EmojiAccentsMixed",
+     {"5", "20", "1", "14", "Emoji 😀", "cafe\u0301", "A日b", "👍👍"},
+     emoji_accents_mixed(),
+     10,
+     5,
+     std::string(kDown) + kDown,
+     7,
+     3},
+    {"WideAtTheRightEdge",
+     {"12", "78", "1", "14", "T", "a日本", "b"},
+     wide_at_the_right_edge(),
+     7,
+     12,
+     kDown,
+     13,
+     2},
+};
+
+class Scripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(Scripts, EachCharacterInItsCellsAndTheBarOverThem)
+{
+    const ScriptCase& c = GetParam();
+    const Picture& p = c.picture;
+    Picture first = p.with_bar(c.first_bar_row, p.left + 1, c.bar_width);
+    Picture moved = p.with_bar(c.bar_row, p.left + 1, c.bar_width);
+
+    PtyTerminal terminal;
+    start_over_prefilled_screen(terminal, c.args);
+    ASSERT_TRUE(menu_shows(terminal, first)) << screen_mismatches(terminal, first);
+    terminal.send(c.keys);
+    EXPECT_TRUE(menu_shows(terminal, moved)) << screen_mismatches(terminal, moved);
+    terminal.send("\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), c.exit_code);
+    EXPECT_EQ("", screen_mismatches(terminal, moved));
+    EXPECT_EQ("", restore_failures(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(kScriptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
