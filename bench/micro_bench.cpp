@@ -16,10 +16,12 @@ namespace {
 using Words = std::vector<std::string>;
 
 const Words sample = {"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
+// clang-format off
 const Words largest = {"12", "40", "1", "14", "Choose the build to run now",
                        "Debug build, all checks", "Release build", "Release with symbols",
                        "Size-optimised build", "Address sanitiser", "Thread sanitiser",
                        "Coverage", "Profile", "Cross build", "Documentation only"};
+// clang-format on
 
 // An argument list that lives as long as the benchmark uses it.
 struct Arguments {
@@ -101,12 +103,14 @@ void moving(benchmark::State& state, const Words* call)
 // and Alt combinations that must be swallowed, and Enter.
 std::string key_stream()
 {
+    // clang-format off
     static const char* const keys[] = {
         "\033[B", "\033[B", "\033[A", "\033OB", "\033OA", "\033[B", "\033[A", "\033OB",
         "\033[H", "\033[F", "\033[1~", "\033[4~", "\033[5~", "\033[6~", "\033OP", "\033[15~",
         "\033[24~", "\033[[A", "\033[1;5B", "\033[1;2A", "\033[27;5;9~", "\033x", "\033\033[B",
         "3", "7", "0", "j", "k", "q", " ", "\r", "\n",
     };
+    // clang-format on
     constexpr unsigned count = sizeof keys / sizeof keys[0];
     std::string stream;
     uint32_t seed = 12345;

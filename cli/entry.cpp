@@ -27,6 +27,9 @@ int pickmenu_main(int argc, char* const* argv)
         write_standard_output(usage_text);
         return -2;
     }
+    // Reset on every call: the tests and the fuzzer run the whole program many
+    // times in one process, and each run starts from the start values, as a
+    // new process does.
     popup = PopupLayout{};
     compute_layout(popup, argc, argv);
     draw_box(popup);

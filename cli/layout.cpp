@@ -21,6 +21,9 @@ uint8_t box_width(int argc, char* const* argv)
 
 void compute_layout(PopupLayout& popup, int argc, char* const* argv)
 {
+    // The third argument is the high half, the ground, although the usage text
+    // calls it the foreground: scripts choose their numbers by the colours they
+    // see, so neither the order nor the usage text's words may change.
     popup.attribute = static_cast<uint8_t>((text_to_number(argv[3]) & 0x0F) << 4 |
                                            (text_to_number(argv[4]) & 0x0F));
     popup.width = box_width(argc, argv);

@@ -27,6 +27,11 @@ void paint_highlight(const PopupLayout& p)
         toggle_cell(row, static_cast<uint8_t>(c));
 }
 
+// Both rows are swept together, a column at a time and the new row's cell
+// before the old row's, so that a screen that shows every write at once (the
+// BIOS's) never shows two bars or none, and a row toggled twice (a key that
+// changed nothing) never flickers as a whole. Right to left, as paint_highlight,
+// leaves the cursor on the bar's first cell.
 void move_highlight(const PopupLayout& p)
 {
     uint8_t new_row = option_row(p, p.selected);

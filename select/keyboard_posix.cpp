@@ -72,9 +72,11 @@ void pause_ended()
         push_key(key);
 }
 
-// One wait, never past the clock's next whole second.
+// One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
+    // The only moment the picture is sent: all that was drawn since the last
+    // wait goes out in one write, right before the program sleeps.
     flush_screen();
     // The whole pause, even across the clock's second: the time-out can wait that long.
     bool pending_escape = decoder_awaits_pause(decoder);

@@ -14,8 +14,13 @@ int wait_for_choice(PopupLayout& popup)
     clock_seconds now = read_clock();
     popup.deadline = now + time_out;
     paint_highlight(popup);
+    // Parked after every drawing pass, so that the cursor never blinks in the
+    // box, where the bar's sweep leaves it.
     set_cursor(0, 0);
     for (;;) {
+        // The deadline before the keyboard: once it is reached no key is read
+        // any more, so that a stream of keys can never hold the time-out off.
+        // Input at its end gives up the same way.
         if (now >= popup.deadline || keys_ended()) {
             set_cursor(0, 0);
             return 0;

@@ -49,6 +49,7 @@ int written_cells()
 TEST(Box, TypicalRun)
 {
     draw_call({"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"});
+    // clang-format off
     const Expected rows[] = {
         {8, 33, "..............."},
         {9, 33, ".╔══════════╗.."},
@@ -61,6 +62,7 @@ TEST(Box, TypicalRun)
         {16, 33, "..▒▒▒▒▒▒▒▒▒▒▒▒."},
         {17, 33, "..............."},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
     expect_only_attribute(0x1E);
     EXPECT_EQ(written_cells(), 12 * 7 + 12 + 6);
@@ -69,6 +71,7 @@ TEST(Box, TypicalRun)
 TEST(Box, EvenWidthPutsTheQuotesSideBySide)
 {
     draw_call({"12", "40", "1", "14", "Menu", "Yes", "No"});
+    // clang-format off
     const Expected rows[] = {
         {9, 36, "╔══════╗."},
         {10, 36, "║ Menu ║▒"},
@@ -78,6 +81,7 @@ TEST(Box, EvenWidthPutsTheQuotesSideBySide)
         {14, 36, "╚══════╝▒"},
         {15, 36, ".▒▒▒▒▒▒▒▒"},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
     expect_only_attribute(0x1E);
 }
@@ -85,18 +89,21 @@ TEST(Box, EvenWidthPutsTheQuotesSideBySide)
 TEST(Box, NarrowBoxLosesAllDashes)
 {
     draw_call({"12", "40", "1", "14", "Go", "A", "B"});
+    // clang-format off
     const Expected rows[] = {
         {10, 37, "║ Go  ║▒"},
         {11, 37, "║ « » ║▒"},
         {12, 37, "║  A  ║▒"},
         {13, 37, "║  B  ║▒"},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
 }
 
 TEST(Box, OddWidthCentresOddTexts)
 {
     draw_call({"5", "10", "1", "14", "Title", "Alpha", "Beta", "Gamma"});
+    // clang-format off
     const Expected rows[] = {
         {2, 6, "╔═══════╗."},
         {3, 6, "║ Title ║▒"},
@@ -107,6 +114,7 @@ TEST(Box, OddWidthCentresOddTexts)
         {8, 6, "╚═══════╝▒"},
         {9, 6, ".▒▒▒▒▒▒▒▒▒"},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
 }
 
@@ -115,6 +123,7 @@ TEST(Box, WrapsPastTheLastColumn)
     draw_call({"12", "2", "1", "14", "Go", "A", "B"});
     EXPECT_EQ(row_text(9, 255, 255), "╔");
     EXPECT_EQ(row_text(14, 255, 255), "╚");
+    // clang-format off
     const Expected rows[] = {
         {9, 0, "═════╗."},
         {10, 0, " Go  ║▒"},
@@ -124,6 +133,7 @@ TEST(Box, WrapsPastTheLastColumn)
         {14, 0, "═════╝▒"},
         {15, 0, "▒▒▒▒▒▒▒"},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
     for (int r = 10; r <= 13; ++r)
         EXPECT_EQ(row_text(r, 255, 255), "║") << r;
@@ -133,6 +143,7 @@ TEST(Box, WrapsPastTheLastColumn)
 TEST(Box, WrapsPastTheLastRow)
 {
     draw_call({"1", "40", "1", "14", "Go", "A", "B"});
+    // clang-format off
     const Expected rows[] = {
         {254, 37, "╔═════╗."},
         {255, 37, "..Go...."},
@@ -143,6 +154,7 @@ TEST(Box, WrapsPastTheLastRow)
         {4, 37, ".▒▒▒▒▒▒▒"},
         {5, 37, "........"},
     };
+    // clang-format on
     expect_rows(rows, sizeof rows / sizeof rows[0]);
 }
 

@@ -51,6 +51,7 @@ void check(const Case* cases, size_t count)
 
 TEST(KeyDecoder, PlainKeysOfEveryTerminal)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033[A", "<48>"},  {"\033[B", "<50>"},  {"\033OA", "<48>"},  {"\033OB", "<50>"},
         {"\033[C", "<4D>"},  {"\033[D", "<4B>"},  {"\033[H", "<47>"},  {"\033[F", "<4F>"},
@@ -65,11 +66,13 @@ TEST(KeyDecoder, PlainKeysOfEveryTerminal)
         {"\r", "E"},         {"\n", "E"},         {"\033OM", "E"},
         {"\033", "X"},       {"5", "5"},          {"a", "a"},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 }
 
 TEST(KeyDecoder, ModifiedKeysYieldNothing)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033[1;5A", ""},  {"\033[1;2B", ""},  {"\033[15;2~", ""}, {"\033[;5A", ""},
         {"\033[1;3P", ""},  {"\033O5P", ""},    {"\033O1;2P", ""},
@@ -80,11 +83,13 @@ TEST(KeyDecoder, ModifiedKeysYieldNothing)
         {"\033[Z", ""},     {"\033[25~", ""},   {"\033[?1u", ""},   {"\033[>1;2c", ""},
         {"\033[1:2A", ""},  {"\033[ A", ""},    {"\033[[Z", ""},    {"\033[99999999~", ""},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 }
 
 TEST(KeyDecoder, SequencesEndWhereTheirGrammarEnds)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033[A\033[B\r", "<48><50>E"},
         {"\033[1;5Ab", "b"},          // what follows a whole sequence is a key again
@@ -95,6 +100,7 @@ TEST(KeyDecoder, SequencesEndWhereTheirGrammarEnds)
         {"\0331", ""},
         {"1\0332", "1"},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 }
 
@@ -102,6 +108,7 @@ TEST(KeyDecoder, SequencesEndWhereTheirGrammarEnds)
 // a sequence; the keys that mean something here still work.
 TEST(KeyDecoder, KeysAsCodedSequences)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033[27u", "X"},       {"\033[13u", "E"},         {"\033[48u", "0"},
         {"\033[57u", "9"},       {"\033[27;1u", "X"},       {"\033[13;1u", "E"},
@@ -111,6 +118,7 @@ TEST(KeyDecoder, KeysAsCodedSequences)
         {"\033[?27u", ""},       {"\033[27:1u", ""},        {"\033[27;1:1u", ""},
         {"\033[1027u", ""},      {"\033\033[27u", ""},     {"\033[27;;27~", ""},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 }
 
@@ -118,6 +126,7 @@ TEST(KeyDecoder, KeysAsCodedSequences)
 // CRs or ESCs they carry.
 TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033[M !!1", "1"},                           // X10 click, then a key
         {"\033[M\033\033\0331", "1"},                  // its three bytes may be anything
@@ -132,6 +141,7 @@ TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
         {"\033]12\033", "X"},                          // and on its own is Escape
         {"\033\033]1\a", "X"},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 
     // Past 4096 bytes a string is over: keys count again.
@@ -143,11 +153,13 @@ TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
 // byte makes it Alt with a key that sends a sequence.
 TEST(KeyDecoder, EscapeFollowedByEscapeIsEscape)
 {
+    // clang-format off
     const Case cases[] = {
         {"\033\033", "X"},      {"\033\033\033", "XX"},  {"\033\033\033\033", "XXX"},
         {"\033\033x", "X"},     {"\033\033\r", "X"},     {"\033\033[B", ""},
         {"\033\033OP", ""},     {"\033\033\033[B", "X"},
     };
+    // clang-format on
     check(cases, sizeof cases / sizeof cases[0]);
 }
 

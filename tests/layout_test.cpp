@@ -11,6 +11,7 @@ namespace {
 
 TEST(TextToNumber, ReadsLeniently)
 {
+    // clang-format off
     struct Case {
         const char* text;
         int16_t value;
@@ -21,6 +22,7 @@ TEST(TextToNumber, ReadsLeniently)
         {"65536", 0},      {"65537", 1},   {"-65535", 1},    {"4294967296", 0},
         {"4294967297", 1}, {"99999999999", static_cast<int16_t>(99999999999ULL % 4294967296ULL)},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(text_to_number(c.text), c.value) << '"' << c.text << '"';
 }
@@ -60,6 +62,7 @@ TEST(Layout, AttributeTakesTheGroundFromTheThirdArgument)
 
 TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
 {
+    // clang-format off
     struct Case {
         std::string title, option1, option2;
         int width;
@@ -79,6 +82,7 @@ TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
         {"T", "e\u0301e\u0301", "b", 7},
         {"T", std::string(125, 'x') + "日" + std::string(125, 'x'), "b", 255},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(layout_of({"12", "40", "1", "14", c.title, c.option1, c.option2}).width, c.width)
             << c.title.size() << ' ' << c.option1.size() << ' ' << c.option2.size();
@@ -96,6 +100,7 @@ TEST(Layout, HeightAndOptionCount)
 
 TEST(Layout, EdgesOfTheWorkedExamples)
 {
+    // clang-format off
     struct Case {
         std::vector<std::string> words;
         int width, height, top, bottom, left, right;
@@ -109,6 +114,7 @@ TEST(Layout, EdgesOfTheWorkedExamples)
         {{"1", "40", "1", "14", "Go", "A", "B"}, 7, 6, 254, 4, 37, 44},
         {{"1", "40", "1", "14", "T", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 7, 14, 250, 8, 37, 44},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PopupLayout p = layout_of(c.words);
         SCOPED_TRACE(c.words[4]);

@@ -9,6 +9,7 @@
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
+#include "tests/usage_text.h"
 
 namespace {
 
@@ -160,9 +161,7 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 
 TEST(Usage, WrongCountsWriteTheTextAndDrawNothing)
 {
-    const std::string usage =
-        "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
-        "\t\t <List of options (> 1 and < 11)>\n";
+    const std::string usage = usage_text();
     ASSERT_EQ(usage.size(), 113u);
     for (int argc : {1, 2, 7, 17, 30}) {
         std::vector<std::string> words(argc, "1");

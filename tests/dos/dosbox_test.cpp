@@ -17,6 +17,7 @@
 
 #include "screen/cp437.h"
 #include "select/scan_codes.h"
+#include "tests/usage_text.h"
 
 namespace {
 
@@ -709,10 +710,6 @@ TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
 // ---------------------------------------------------------------------------
 // The command line: its count, and how the command tail is split.
 
-const char usage_text[] =
-    "\r\nUsage: \r\n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\r\n"
-    "\t\t <List of options (> 1 and < 11)>\r\n";
-
 struct WrongCall {
     const char* name;
     const char* tail;
@@ -770,7 +767,7 @@ TEST_P(WrongCount, WritesTheUsageTextAndDrawsNothing)
     std::string name = run_name("U", GetParam());
     EXPECT_EQ(dos.exit_code(name), 254);
     std::string output = dos.file(name + ".OUT");
-    EXPECT_EQ(output, usage_text);
+    EXPECT_EQ(output, usage_text("\r\n"));
     EXPECT_EQ(output.size(), 117u);
     Screen screen{};
     ASSERT_TRUE(dos.screen(name, screen));

@@ -2,8 +2,8 @@
 // that was full before, and left in place when the menu ends.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
 
 // Two options and a short title: width 7, height 6.
 Picture go_a_b(int top, int left) {
+    // clang-format off
     return picture_at(top, left, 0x1E,
                       {U"╔═════╗~",
                        U"║ Go  ║▒",
@@ -28,9 +29,11 @@ Picture go_a_b(int top, int left) {
                        U"╚═════╝▒",
                        U"~▒▒▒▒▒▒▒"})
         .with_bar(top + 3, left + 1, 5);
+    // clang-format on
 }
 
 Picture menu_yes_no() {
+    // clang-format off
     return picture_at(9, 36, 0x1E,
                       {U"╔══════╗~",
                        U"║ Menu ║▒",
@@ -40,9 +43,11 @@ Picture menu_yes_no() {
                        U"╚══════╝▒",
                        U"~▒▒▒▒▒▒▒▒"})
         .with_bar(12, 37, 6);
+    // clang-format on
 }
 
 Picture title_alpha_beta_gamma() {
+    // clang-format off
     return picture_at(2, 6, 0x1E,
                       {U"╔═══════╗~",
                        U"║ Title ║▒",
@@ -53,12 +58,14 @@ Picture title_alpha_beta_gamma() {
                        U"╚═══════╝▒",
                        U"~▒▒▒▒▒▒▒▒▒"})
         .with_bar(5, 7, 7);
+    // clang-format on
 }
 
 // Row 1: the box starts at row 254 and wraps to row 0. Rows 255 to 2 get
 // no side borders and no blanks; the bar never sends the cells there that
 // were never drawn, so they keep what the screen showed.
 Picture wrapped_at_top() {
+    // clang-format off
     return picture_at(254, 37, 0x1E,
                       {U"╔═════╗~",
                        U"~~Go~~~~",
@@ -68,10 +75,12 @@ Picture wrapped_at_top() {
                        U"╚═════╝▒",
                        U"~▒▒▒▒▒▒▒"})
         .with_bar(1, 38, 5);
+    // clang-format on
 }
 
 // Code page 437 glyphs for control bytes, other characters as themselves.
 Picture converted_texts() {
+    // clang-format off
     return picture_at(9, 36, 0x1E,
                       {U"╔══════╗~",
                        U"║ Menü ║▒",
@@ -81,6 +90,7 @@ Picture converted_texts() {
                        U"╚══════╝▒",
                        U"~▒▒▒▒▒▒▒▒"})
         .with_bar(12, 37, 6);
+    // clang-format on
 }
 
 Picture typical_in(int attribute) {
@@ -89,7 +99,8 @@ Picture typical_in(int attribute) {
     return box;
 }
 
-const DrawingCase kDrawingCases[] = {
+// clang-format off
+const DrawingCase drawing_cases[] = {
     {"TypicalRun", typical_menu_args(), typical_menu(1)},
     {"MenuYesNo", {"12", "40", "1", "14", "Menu", "Yes", "No"}, menu_yes_no()},
     {"WidthRaisedToSeven", {"12", "40", "1", "14", "Go", "A", "B"}, go_a_b(9, 37)},
@@ -117,6 +128,7 @@ const DrawingCase kDrawingCases[] = {
     {"EqualHalvesShowNoBar", {"12", "40", "7", "7", "Pick one", "Alpha", "Beta", "Gamma"},
      typical_in(0x77)},
 };
+// clang-format on
 
 class Drawing : public ::testing::TestWithParam<DrawingCase> {};
 
@@ -134,7 +146,7 @@ TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt) {
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(kDrawingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(drawing_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

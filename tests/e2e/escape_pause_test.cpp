@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void PrintTo(const SplitCase& c, std::ostream* os)
 }
 
 // The default pause is 50 ms; a bad ESCDELAY leaves it so.
-const SplitCase kSplitCases[] = {
+const SplitCase split_cases[] = {
     {"Default40msIsDown", nullptr, 40, 2},
     {"Default100msIsEscape", nullptr, 100, 255},
     {"Escdelay10At40msIsEscape", "10", 40, 255},
@@ -66,7 +66,7 @@ TEST_P(EscapePause, SplitSequence)
     GTEST_SKIP() << "the machine is too busy to keep the gap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EscapePause, ::testing::ValuesIn(kSplitCases),
+INSTANTIATE_TEST_SUITE_P(Cases, EscapePause, ::testing::ValuesIn(split_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The rest of a sequence that came too late stays in the terminal's input

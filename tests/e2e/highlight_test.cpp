@@ -2,17 +2,17 @@
 // interior, and the row it left back in the box's own colours.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
-const char kUp[] = "\x1b[A";
-const char kDown[] = "\x1b[B";
-const char kHome[] = "\x1b[H";
-const char kEnd[] = "\x1b[F";
-const char kPgUp[] = "\x1b[5~";
-const char kPgDn[] = "\x1b[6~";
+const char up[] = "\x1b[A";
+const char down[] = "\x1b[B";
+const char home[] = "\x1b[H";
+const char end[] = "\x1b[F";
+const char page_up[] = "\x1b[5~";
+const char page_down[] = "\x1b[6~";
 
 struct MoveCase {
     const char* name;
@@ -23,24 +23,24 @@ struct MoveCase {
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-const MoveCase kMoveCases[] = {
-    {"Down", kDown, 2},
-    {"DownTwice", std::string(kDown) + kDown, 3},
-    {"DownWrapsToFirst", std::string(kDown) + kDown + kDown, 1},
-    {"UpWrapsToLast", kUp, 3},
-    {"DownThenUp", std::string(kDown) + kUp, 1},
-    {"End", kEnd, 3},
-    {"EndThenHome", std::string(kEnd) + kHome, 1},
-    {"HomeWhereItIs", kHome, 1},
-    {"PgDn", kPgDn, 3},
-    {"PgDnThenPgUp", std::string(kPgDn) + kPgUp, 1},
-    {"EndWhereItIs", std::string(kEnd) + kEnd, 3},
+const MoveCase move_cases[] = {
+    {"Down", down, 2},
+    {"DownTwice", std::string(down) + down, 3},
+    {"DownWrapsToFirst", std::string(down) + down + down, 1},
+    {"UpWrapsToLast", up, 3},
+    {"DownThenUp", std::string(down) + up, 1},
+    {"End", end, 3},
+    {"EndThenHome", std::string(end) + home, 1},
+    {"HomeWhereItIs", home, 1},
+    {"PgDn", page_down, 3},
+    {"PgDnThenPgUp", std::string(page_down) + page_up, 1},
+    {"EndWhereItIs", std::string(end) + end, 3},
     {"Digit1", "1", 2},
     {"Digit2", "2", 3},
-    {"DigitPastTheOptions", std::string(kDown) + "3", 2},
-    {"Digit0", std::string(kEnd) + "0", 1},
+    {"DigitPastTheOptions", std::string(down) + "3", 2},
+    {"Digit0", std::string(end) + "0", 1},
     {"LeftRightLetters", "\x1b[D\x1b[Cq ", 1},
-    {"BrightForegroundMovesOn", kDown, 2, "15"},
+    {"BrightForegroundMovesOn", down, 2, "15"},
 };
 
 class Highlight : public ::testing::TestWithParam<MoveCase> {};
@@ -67,7 +67,7 @@ TEST_P(Highlight, BarOnTheSelectedRowOnly) {
     EXPECT_EQ("", screen_mismatches(terminal, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Highlight, ::testing::ValuesIn(kMoveCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Highlight, ::testing::ValuesIn(move_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

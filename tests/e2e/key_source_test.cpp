@@ -7,16 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
-
-bool output_has(PtyTerminal& terminal, size_t from, const std::string& text)
-{
-    return terminal.wait_until(
-        [&] { return terminal.output().find(text, from) != std::string::npos; });
-}
 
 // A script's loop over the lines of a file: every menu takes its key from
 // the terminal, and no line of the file is eaten as keys.
@@ -46,10 +40,10 @@ TEST(KeySource, WhileReadLoopKeepsItsInput)
     size_t from = 0;
     for (const auto& m : menus) {
         SCOPED_TRACE(m.line);
-        ASSERT_TRUE(output_has(terminal, from, m.line));
+        ASSERT_TRUE(read_until(terminal, from, m.line));
         ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
         terminal.send(m.keys);
-        ASSERT_TRUE(output_has(terminal, from, m.result)) << terminal.output().substr(from);
+        ASSERT_TRUE(read_until(terminal, from, m.result)) << terminal.output().substr(from);
         from = terminal.output().find(m.result, from);
     }
     EXPECT_TRUE(terminal.wait_exit());

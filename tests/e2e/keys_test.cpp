@@ -2,7 +2,7 @@
 // apart by the exit code they lead to.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
+#include "tests/e2e/menu_run.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 // Moves are followed by Enter, so the exit code shows where the bar went.
-const KeyCase kKeyCases[] = {
+// clang-format off
+const KeyCase key_cases[] = {
     {"EnterCR", 3, "\r", 1},
     {"EnterLF", 3, "\n", 1},
     {"EnterKeypad", 3, "\x1bOM", 1},
@@ -93,6 +94,7 @@ const KeyCase kKeyCases[] = {
     {"Escape", 3, "\x1b", 255},
     {"EscapeAfterMoves", 3, "\x1b[B\x1b[B\x1b", 255},
 };
+// clang-format on
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -108,7 +110,7 @@ TEST_P(Keys, EndWithTheirExitCode) {
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::ValuesIn(kKeyCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::ValuesIn(key_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keys, TypedBeforeTheMenuAppearedAreKept) {

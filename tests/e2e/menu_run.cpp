@@ -1,29 +1,51 @@
-#include "menu_run.h"
+#include "tests/e2e/menu_run.h"
 
-std::vector<std::string> pickmenu_command(const std::vector<std::string>& args) {
+#include <chrono>
+
+#include "tests/e2e/output_checks.h"
+
+const std::string box_corner = "\u2554";
+
+std::vector<std::string> pickmenu_command(const std::vector<std::string>& args)
+{
     std::vector<std::string> argv{PICKMENU_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
 }
 
-Launch pickmenu_launch(const std::vector<std::string>& args) {
+Launch pickmenu_launch(const std::vector<std::string>& args, Input input)
+{
     Launch launch;
     launch.argv = pickmenu_command(args);
+    launch.input = input;
     return launch;
 }
 
-void start_over_prefilled_screen(PtyTerminal& terminal, const std::vector<std::string>& args) {
+DetachedRun run_detached(const std::vector<std::string>& args, const std::string& keys,
+                         bool close_input_after_keys, Output output)
+{
+    Detached how;
+    how.close_input_after_keys = close_input_after_keys;
+    how.output = output;
+    how.timeout_ms = 10000;
+    return run_without_terminal(pickmenu_command(args), keys, how);
+}
+
+void start_over_prefilled_screen(PtyTerminal& terminal, const std::vector<std::string>& args)
+{
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     terminal.start(pickmenu_launch(args));
 }
 
-bool menu_waiting(const PtyTerminal& terminal) {
+bool menu_waiting(const PtyTerminal& terminal)
+{
     return (terminal.termios_now().c_lflag & ICANON) == 0 &&
            terminal.cursor() == std::make_pair(0, 0);
 }
 
 bool menu_shows(PtyTerminal& terminal, const Picture& picture, const Background& background,
-                int timeout_ms) {
+                int timeout_ms)
+{
     return terminal.wait_until(
         [&] {
             return menu_waiting(terminal) &&
@@ -32,14 +54,65 @@ bool menu_shows(PtyTerminal& terminal, const Picture& picture, const Background&
         timeout_ms);
 }
 
-std::string restore_failures(const PtyTerminal& terminal) {
+bool read_until(PtyTerminal& terminal, size_t from, const std::string& text, int ms)
+{
+    return terminal.wait_until(
+        [&] { return terminal.output().find(text, from) != std::string::npos; }, ms);
+}
+
+void read_for(PtyTerminal& terminal, int ms)
+{
+    terminal.wait_until([] { return false; }, ms);
+}
+
+void settle(PtyTerminal& terminal)
+{
+    auto start = std::chrono::steady_clock::now();
+    for (size_t seen = terminal.output().size() + 1;
+         seen != terminal.output().size() &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5);) {
+        seen = terminal.output().size();
+        read_for(terminal, 300);
+    }
+}
+
+std::string restore_failures(const PtyTerminal& terminal)
+{
     std::string failures = terminal.termios_changes();
-    if (!failures.empty()) failures = "termios: " + failures + "\n";
-    if (!terminal.pen_is_default()) failures += "colours or attributes left set\n";
+    if (!failures.empty())
+        failures = "termios: " + failures + "\n";
+    if (!terminal.pen_is_default())
+        failures += "colours or attributes left set\n";
     auto cursor = terminal.cursor();
     if (cursor != std::make_pair(0, 0))
         failures += "cursor at " + std::to_string(cursor.first) + "," +
                     std::to_string(cursor.second) + "\n";
-    if (!terminal.cursor_visible()) failures += "cursor hidden\n";
+    if (!terminal.cursor_visible())
+        failures += "cursor hidden\n";
     return failures;
+}
+
+testing::AssertionResult left_usable(const PtyTerminal& terminal)
+{
+    std::string modes = terminal.termios_changes();
+    if (!modes.empty())
+        return testing::AssertionFailure() << "terminal modes not restored: " << modes;
+    if (!colours_reset_at_end(terminal.output()))
+        return testing::AssertionFailure() << "colours left set";
+    std::string stray = first_stray_byte(terminal.output());
+    if (!stray.empty())
+        return testing::AssertionFailure() << "stray " << stray;
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& keys, int code, int ms)
+{
+    terminal.send(keys);
+    if (!terminal.wait_exit(ms))
+        return testing::AssertionFailure() << "still running";
+    if (!terminal.exited())
+        return testing::AssertionFailure() << "killed by signal " << terminal.term_signal();
+    if (terminal.exit_code() != code)
+        return testing::AssertionFailure() << "exit code " << terminal.exit_code();
+    return left_usable(terminal);
 }

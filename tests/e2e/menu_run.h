@@ -1,13 +1,22 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include "picture.h"
-#include "pty_terminal.h"
+#include "tests/e2e/picture.h"
+#include "tests/e2e/pty_terminal.h"
+
+// The built program over the pty harness, on a terminal or without one.
+// Every wait is bounded; a program still running at the end is killed.
 
 // The built program and its arguments.
 std::vector<std::string> pickmenu_command(const std::vector<std::string>& args);
-Launch pickmenu_launch(const std::vector<std::string>& args);
+Launch pickmenu_launch(const std::vector<std::string>& args, Input input = Input::terminal);
+
+// Without a terminal, given ten seconds.
+DetachedRun run_detached(const std::vector<std::string>& args, const std::string& keys,
+                         bool close_input_after_keys, Output output = Output::pipe);
 
 // Fills the emulator's screen as an earlier program would, then starts the menu.
 void start_over_prefilled_screen(PtyTerminal& terminal, const std::vector<std::string>& args);
@@ -19,7 +28,22 @@ bool menu_waiting(const PtyTerminal& terminal);
 bool menu_shows(PtyTerminal& terminal, const Picture& picture,
                 const Background& background = prefilled_cell, int timeout_ms = 3000);
 
+// Whether `text` comes in the output after byte `from`.
+bool read_until(PtyTerminal& terminal, size_t from, const std::string& text, int ms = 5000);
+void read_for(PtyTerminal& terminal, int ms);
+void settle(PtyTerminal& terminal);  // reads until the program sends nothing for a while
+
+extern const std::string box_corner;  // the top-left corner as the terminal gets it
+
 // How the terminal was not left as the program found it (at its end, or
 // now while it is stopped): termios, pen, cursor at the top-left corner
 // and visible. Empty when all is right.
 std::string restore_failures(const PtyTerminal& terminal);
+
+// The bytes the program sent leave the terminal usable: modes back, colours
+// reset, and nothing sent that is not a sequence or a printable glyph.
+testing::AssertionResult left_usable(const PtyTerminal& terminal);
+
+// Types the keys and waits for the end: exit `code`, the terminal left usable.
+testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& keys, int code,
+                                   int ms = 10000);

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "tests/e2e/picture.h"
 
 #include <cstdio>
 #include <map>
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPrefillAttribute = 0x24;
+constexpr int prefill_attribute = 0x24;
 
 struct Expected {
     char32_t ch;
@@ -35,7 +35,7 @@ std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture)
             }
             cells[{row, col & 0xFF}] = {ch, picture.attribute, {}};
             if (width == 2)
-                cells[{row, (col + 1) & 0xFF}] = {ScreenCell::kRightHalf, picture.attribute, {}};
+                cells[{row, (col + 1) & 0xFF}] = {ScreenCell::right_half, picture.attribute, {}};
             col += width;
         }
     }
@@ -49,9 +49,9 @@ std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture)
 
 std::string colour_name(int colour)
 {
-    if (colour == ScreenCell::kDefaultColour)
+    if (colour == ScreenCell::default_colour)
         return "default";
-    if (colour == ScreenCell::kOtherColour)
+    if (colour == ScreenCell::other_colour)
         return "other";
     return std::to_string(colour);
 }
@@ -66,7 +66,7 @@ std::string describe(const ScreenCell& cell)
     } else {
         colours = "ground " + colour_name(cell.bg) + " text " + colour_name(cell.fg);
     }
-    std::string text = cell.ch == ScreenCell::kRightHalf ? "right half" : utf8(cell.ch);
+    std::string text = cell.ch == ScreenCell::right_half ? "right half" : utf8(cell.ch);
     for (char32_t mark : cell.marks)
         text += utf8(mark);
     return "'" + text + "' " + colours;
@@ -156,8 +156,8 @@ ScreenCell prefilled_cell(int row, int col)
 {
     ScreenCell cell;
     cell.ch = 'a' + static_cast<uint32_t>((row * 3 + col) % 26);
-    cell.fg = kPrefillAttribute & 0x0F;
-    cell.bg = kPrefillAttribute >> 4;
+    cell.fg = prefill_attribute & 0x0F;
+    cell.bg = prefill_attribute >> 4;
     return cell;
 }
 

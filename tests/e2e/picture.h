@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_terminal.h"
+#include "tests/e2e/pty_terminal.h"
 
 // What part of the screen must show. Positions wrap at 256 like the
 // program's own; those beyond the emulator's screen are not looked at.

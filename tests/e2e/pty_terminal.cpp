@@ -1,4 +1,4 @@
-#include "pty_terminal.h"
+#include "tests/e2e/pty_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 namespace {
 
 // Not a sequence any program here writes; an unknown OSC to the emulator.
-const std::string kSyncMark = "\x1b]e2e-sync\x07";
+const std::string sync_mark = "\x1b]e2e-sync\x07";
 
 using Clock = std::chrono::steady_clock;
 
@@ -31,9 +31,9 @@ int ms_left(Clock::time_point deadline)
 int pc_colour(const VTermColor& colour, bool is_fg)
 {
     if (is_fg ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour))
-        return ScreenCell::kDefaultColour;
+        return ScreenCell::default_colour;
     if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15)
-        return ScreenCell::kOtherColour;
+        return ScreenCell::other_colour;
     // ANSI orders red-green-blue as bits 0-2, the PC as bits 2-0.
     static const int ansi_to_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     int idx = colour.indexed.idx;
@@ -377,17 +377,17 @@ void PtyTerminal::take_output(const char* bytes, size_t length)
         return;
     }
     held_.append(bytes, length);
-    size_t at = held_.find(kSyncMark);
+    size_t at = held_.find(sync_mark);
     if (at != std::string::npos) {
         feed(held_.substr(0, at));
-        feed(held_.substr(at + kSyncMark.size()));
+        feed(held_.substr(at + sync_mark.size()));
         held_.clear();
         syncing_ = false;
         synced_ = true;
         return;
     }
     // Keep back what may be the start of the mark.
-    size_t keep = std::min(held_.size(), kSyncMark.size() - 1);
+    size_t keep = std::min(held_.size(), sync_mark.size() - 1);
     feed(held_.substr(0, held_.size() - keep));
     held_.erase(0, held_.size() - keep);
 }
@@ -398,7 +398,7 @@ void PtyTerminal::sync()
         return;  // hung up: nothing comes back
     syncing_ = true;
     synced_ = false;
-    write_all(slave_, kSyncMark);
+    write_all(slave_, sync_mark);
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(3);
     while (!synced_ && ms_left(deadline) > 0)
         pump(20);
@@ -480,7 +480,7 @@ ScreenCell PtyTerminal::cell(int row, int col) const
     for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[0] != 0 && raw.chars[i] != 0; ++i)
         result.marks += static_cast<char32_t>(raw.chars[i]);
     // The second cell of a wide character shows in the colours of the first.
-    if (raw.chars[0] == ScreenCell::kRightHalf && col > 0)
+    if (raw.chars[0] == ScreenCell::right_half && col > 0)
         vterm_screen_get_cell(screen_, VTermPos{row, col - 1}, &raw);
     result.fg = pc_colour(raw.fg, true);
     result.bg = pc_colour(raw.bg, false);

@@ -10,17 +10,17 @@
 #include <vector>
 
 // One cell as the emulator shows it. Colours are PC colour numbers 0-15;
-// kDefaultColour is the terminal's own colour, kOtherColour anything that
+// default_colour is the terminal's own colour, other_colour anything that
 // is not one of the 16 indexed colours.
 struct ScreenCell {
-    static constexpr int kDefaultColour = -1;
-    static constexpr int kOtherColour = -2;
+    static constexpr int default_colour = -1;
+    static constexpr int other_colour = -2;
     // The second cell of a wide character.
-    static constexpr uint32_t kRightHalf = 0xFFFFFFFF;
+    static constexpr uint32_t right_half = 0xFFFFFFFF;
     uint32_t ch = ' ';
     std::u32string marks;  // zero-width characters shown with ch
-    int fg = kDefaultColour;
-    int bg = kDefaultColour;
+    int fg = default_colour;
+    int bg = default_colour;
     // PC attribute byte, or -1 where a colour is not a PC colour.
     int attribute() const;
 };

@@ -3,8 +3,8 @@
 // afterwards the program drew anew.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 

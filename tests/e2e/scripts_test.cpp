@@ -2,12 +2,12 @@
 // cell or cells, the bar over both halves of wide characters, the keys.
 #include <gtest/gtest.h>
 
-#include "menu_run.h"
+#include "tests/e2e/menu_run.h"
 
 namespace {
 
-const char kDown[] = "\x1b[B";
-const char kEnd[] = "\x1b[F";
+const char down[] = "\x1b[B";
+const char end[] = "\x1b[F";
 
 struct ScriptCase {
     const char* name;
@@ -28,44 +28,74 @@ void PrintTo(const ScriptCase& c, std::ostream* os)
 // The command of a user in Moscow, Tokyo or Athens: a box 20 cells wide.
 Picture cyrillic_japanese_greek()
 {
+    // clang-format off
     return picture_at(6, 30, 0x1E,
-                      {U"╔══════════════════╗~", U"║       Выбор      ║▒", U"║ ───────«»─────── ║▒",
-                       U"║      Привет      ║▒", U"║ 日本語のメニュー ║▒", U"║     Ελληνικά     ║▒",
-                       U"║       café       ║▒", U"╚══════════════════╝▒",
+                      {U"╔══════════════════╗~",
+                       U"║       Выбор      ║▒",
+                       U"║ ───────«»─────── ║▒",
+                       U"║      Привет      ║▒",
+                       U"║ 日本語のメニュー ║▒",
+                       U"║     Ελληνικά     ║▒",
+                       U"║       café       ║▒",
+                       U"╚══════════════════╝▒",
                        U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // Right-to-left texts stay in the order written.
 Picture korean_arabic_hebrew()
 {
+    // clang-format off
     return picture_at(9, 33, 0x1E,
-                      {U"╔════════════╗~", U"║   한국어   ║▒", U"║ ────«»──── ║▒",
-                       U"║    مرحبا   ║▒", U"║    שלום    ║▒", U"║ 안녕하세요 ║▒",
-                       U"╚════════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+                      {U"╔════════════╗~",
+                       U"║   한국어   ║▒",
+                       U"║ ────«»──── ║▒",
+                       U"║    مرحبا   ║▒",
+                       U"║    שלום    ║▒",
+                       U"║ 안녕하세요 ║▒",
+                       U"╚════════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // An accent after its letter (NFD) goes into the letter's cell.
 Picture emoji_accents_mixed()
 {
+    // clang-format off
     return picture_at(2, 14, 0x1E,
-                      {U"╔══════════╗~", U"║ Emoji 😀 ║▒", U"║ ───«»─── ║▒", U"║   cafe\u0301   ║▒",
-                       U"║   A日b   ║▒", U"║   👍👍   ║▒", U"╚══════════╝▒", U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+                      {U"╔══════════╗~",
+                       U"║ Emoji 😀 ║▒",
+                       U"║ ───«»─── ║▒",
+                       U"║   cafe\u0301   ║▒",
+                       U"║   A日b   ║▒",
+                       U"║   👍👍   ║▒",
+                       U"╚══════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
 }
 
 // 本 would start in the last column: a blank there instead, nothing wraps.
 Picture wide_at_the_right_edge()
 {
-    return picture_at(
-        9, 74, 0x1E, {U"╔═════", U"║   T ", U"║ ─« »", U"║ a日 ", U"║   b ", U"╚═════", U"~▒▒▒▒▒"});
+    // clang-format off
+    return picture_at(9, 74, 0x1E,
+                      {U"╔═════",
+                       U"║   T ",
+                       U"║ ─« »",
+                       U"║ a日 ",
+                       U"║   b ",
+                       U"╚═════",
+                       U"~▒▒▒▒▒"});
+    // clang-format on
 }
 
-const ScriptCase kScriptCases[] = {
+const ScriptCase script_cases[] = {
     {"CyrillicJapaneseGreek",
      {"10", "40", "1", "14", "Выбор", "Привет", "日本語のメニュー", "Ελληνικά", "café"},
      cyrillic_japanese_greek(),
      18,
      9,
-     kDown,
+     down,
      10,
      2},
     {"KoreanArabicHebrew",
@@ -73,7 +103,7 @@ const ScriptCase kScriptCases[] = {
      korean_arabic_hebrew(),
      12,
      12,
-     kEnd,
+     end,
      14,
      3},
     {"EmojiAccentsMixed",
@@ -81,7 +111,7 @@ const ScriptCase kScriptCases[] = {
      emoji_accents_mixed(),
      10,
      5,
-     std::string(kDown) + kDown,
+     std::string(down) + down,
      7,
      3},
     {"WideAtTheRightEdge",
@@ -89,7 +119,7 @@ const ScriptCase kScriptCases[] = {
      wide_at_the_right_edge(),
      7,
      12,
-     kDown,
+     down,
      13,
      2},
 };
@@ -115,7 +145,7 @@ TEST_P(Scripts, EachCharacterInItsCellsAndTheBarOverThem)
     EXPECT_EQ("", restore_failures(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(kScriptCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(script_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

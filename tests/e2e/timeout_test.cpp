@@ -5,22 +5,22 @@
 
 #include <chrono>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
-const char kFakeTime[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
-    if (access(kFakeTime, R_OK) != 0) GTEST_SKIP() << kFakeTime << " is not installed";
+    if (access(faketime_library, R_OK) != 0) GTEST_SKIP() << faketime_library << " is not installed";
 #ifdef PICKMENU_SANITIZED
     GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
 #endif
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
     launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {std::string("LD_PRELOAD=") + kFakeTime, "FAKETIME=+0 x100",
+    launch.environment = {std::string("LD_PRELOAD=") + faketime_library, "FAKETIME=+0 x100",
                           "FAKETIME_NO_CACHE=1"};
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     auto started = std::chrono::steady_clock::now();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "picture.h"
+#include "tests/e2e/picture.h"
 
 // Row 12, column 40, colours 1 and 14, "Pick one" over Alpha, Beta, Gamma.
 std::vector<std::string> typical_menu_args();

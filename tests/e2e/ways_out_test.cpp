@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "menu_run.h"
-#include "typical_menu.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct WayOut {
 
 void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
 
-const WayOut kWaysOut[] = {
+const WayOut ways_out[] = {
     {"Enter", "\r", 0, 2, 0},
     {"FunctionKey", "\x1bOR", 0, 3, 0},
     {"Escape", "\x1b", 0, 255, 0},
@@ -52,10 +52,11 @@ TEST_P(WaysOut, RestoreTheTerminalAndLeaveTheBox) {
         EXPECT_EQ(terminal.term_signal(), c.killed_by) << terminal.status_text();
     }
     EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(left_usable(terminal));
     EXPECT_EQ("", screen_mismatches(terminal, typical_menu(2)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaysOut, ::testing::ValuesIn(kWaysOut),
+INSTANTIATE_TEST_SUITE_P(Cases, WaysOut, ::testing::ValuesIn(ways_out),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaysOut, TerminalModeWhileWaiting) {
@@ -96,6 +97,19 @@ TEST(WaysOut, StopGivesTheTerminalBackAndContinueRepaints) {
     ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 3);
     EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(left_usable(terminal));
+}
+
+// The terminal going away (its window closed) ends the menu, not leaves it
+// waiting on a terminal that is no more.
+TEST(WaysOut, HangUpEndsTheMenu)
+{
+    PtyTerminal terminal(25, 80);
+    terminal.start(pickmenu_launch(typical_menu_args()));
+    ASSERT_TRUE(read_until(terminal, 0, box_corner));
+    settle(terminal);
+    terminal.hang_up();
+    EXPECT_TRUE(terminal.wait_exit(5000)) << "still running";
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 # check_usage PROGRAM: a call with too few or too many arguments writes the
 # usage text, exactly and only that, on standard output and ends with 254.
-# Sourced; counts what fails in $failures.
+# Sourced, with $here the folder of this file; counts what fails in $failures.
 
 check_usage() {
-    expected=$(mktemp)
+    expected=$here/../usage.txt
     out=$(mktemp)
     err=$(mktemp)
-    printf '\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n\t\t <List of options (> 1 and < 11)>\n' > "$expected"
     for arguments in "" "12 40 1 14 Title One" "12 40 1 14 Title 1 2 3 4 5 6 7 8 9 10 11"; do
         "$1" $arguments > "$out" 2> "$err" < /dev/null
         status=$?
@@ -17,5 +16,5 @@ check_usage() {
             failures=$((failures + 1))
         fi
     done
-    rm -f "$expected" "$out" "$err"
+    rm -f "$out" "$err"
 }

@@ -3,10 +3,11 @@
 # text that a wrong call writes.
 source "$(dirname "$0")/harness.sh" "$1"
 
-usage=$'\r\nUsage: \r\n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\r\n\t\t <List of options (> 1 and < 11)>\r\n'
+usage_file=$(cd "$(dirname "$0")/.." && pwd)/usage.txt
 
 check_usage_file() {
-    check "usage text" "$(od -An -c "$case_dir/usage")" "$(printf '%s' "$usage" | od -An -c)"
+    # Windows ends each line with CR LF.
+    check "usage text" "$(od -An -c "$case_dir/usage")" "$(sed 's/$/\r/' "$usage_file" | od -An -c)"
     check "usage length" "$(stat -c %s "$case_dir/usage")" 117
 }
 

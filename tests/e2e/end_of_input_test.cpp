@@ -1,6 +1,7 @@
 #include <signal.h>
 
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(EndOfInput, MenuWaitsThenEndsCleanlyOnSigterm)
     for (const auto& c : inputs) {
         SCOPED_TRACE(c.name);
         PtyTerminal terminal(25, 80);
-        terminal.start(program_launch(three_options(), c.input));
+        terminal.start(pickmenu_launch(typical_menu_args(), c.input));
         EXPECT_TRUE(read_until(terminal, 0, box_corner));
         read_for(terminal, 1000);
         EXPECT_FALSE(terminal.ended()) << terminal.status_text();
@@ -42,7 +43,7 @@ TEST(EndOfInput, KeysComeFromTheTerminalWhenInputIsElsewhere)
             continue;
         SCOPED_TRACE(c.name);
         PtyTerminal terminal(25, 80);
-        terminal.start(program_launch(three_options(), c.input));
+        terminal.start(pickmenu_launch(typical_menu_args(), c.input));
         EXPECT_TRUE(read_until(terminal, 0, box_corner));
         EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
     }

@@ -1,5 +1,6 @@
-#include "tests/hostile/output_checks.h"
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/output_checks.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ TEST(TerminalSize, TinyAndHugeTerminals)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols) + " at " + c.row +
                      "," + c.col);
-        std::vector<std::string> args = three_options();
+        std::vector<std::string> args = typical_menu_args();
         args[0] = c.row;
         args[1] = c.col;
         PtyTerminal terminal(c.rows, c.cols);
-        terminal.start(program_launch(args));
+        terminal.start(pickmenu_launch(args));
         settle(terminal);
         EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
         int rows = c.rows < 256 ? c.rows : 256, cols = c.cols < 256 ? c.cols : 256;
@@ -36,7 +37,7 @@ TEST(TerminalSize, TinyAndHugeTerminals)
 TEST(TerminalSize, ResizedWhileWaiting)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(three_options()));
+    terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     settle(terminal);
 

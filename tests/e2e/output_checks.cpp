@@ -1,4 +1,4 @@
-#include "tests/hostile/output_checks.h"
+#include "tests/e2e/output_checks.h"
 
 #include <cctype>
 

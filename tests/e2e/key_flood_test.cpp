@@ -1,7 +1,8 @@
 #include <random>
 
-#include "tests/hostile/output_checks.h"
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/output_checks.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(KeyFlood, ManyKeysThenTheChoice)
         flood += harmless[random() % (sizeof harmless / sizeof harmless[0])];
 
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(three_options()));
+    terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     EXPECT_TRUE(ends_with(terminal, flood + "0\033[B\r", 2, 60000));
     EXPECT_EQ(first_position_outside(terminal.output(), 25, 80), "");

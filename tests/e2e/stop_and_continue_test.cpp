@@ -1,7 +1,8 @@
 #include <signal.h>
 
-#include "tests/hostile/output_checks.h"
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/output_checks.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 TEST(StopAndContinue, SuspendGivesTheTerminalBack)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(three_options()));
+    terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     settle(terminal);
     terminal.send("\033[B");
@@ -37,7 +38,7 @@ TEST(StopAndContinue, SuspendGivesTheTerminalBack)
 TEST(StopAndContinue, StoppedWithoutWarning)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(three_options()));
+    terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(read_until(terminal, 0, box_corner));
     settle(terminal);
 

@@ -1,12 +1,13 @@
-#include "tests/hostile/output_checks.h"
-#include "tests/hostile/program_run.h"
+#include "tests/e2e/output_checks.h"
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
 
 namespace {
 
 std::string menu_output(const std::vector<std::string>& args)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(args));
+    terminal.start(pickmenu_launch(args));
     settle(terminal);
     EXPECT_TRUE(ends_with(terminal, "\r", 1));
     return terminal.output();
@@ -14,9 +15,9 @@ std::string menu_output(const std::vector<std::string>& args)
 
 // Numbers far beyond 16 bits keep only their low bits: each call here draws
 // exactly what row 12, column 40 and colours 1 and 14 draw.
-TEST(HostileArguments, HugeNumbersDrawAsTheirLowBits)
+TEST(Arguments, HugeNumbersDrawAsTheirLowBits)
 {
-    std::string plain = menu_output(three_options());
+    std::string plain = menu_output(typical_menu_args());
     ASSERT_NE(plain.find(box_corner), std::string::npos);
 
     const std::vector<std::string> numbers[] = {
@@ -25,7 +26,7 @@ TEST(HostileArguments, HugeNumbersDrawAsTheirLowBits)
         {"  12abc", "40.5", "1e9", "\t14 x"},
     };
     for (const auto& n : numbers) {
-        std::vector<std::string> args = three_options();
+        std::vector<std::string> args = typical_menu_args();
         for (int i = 0; i < 4; ++i)
             args[i] = n[i];
         SCOPED_TRACE(n[0].substr(0, 20) + " " + n[1] + " " + n[2] + " " + n[3].substr(0, 20));
@@ -35,7 +36,7 @@ TEST(HostileArguments, HugeNumbersDrawAsTheirLowBits)
 
 // Texts of thousands of bytes and of every byte value: each byte is one
 // cell and shows as a glyph, never acting on the terminal.
-TEST(HostileArguments, LongTextsAndEveryByteValue)
+TEST(Arguments, LongTextsAndEveryByteValue)
 {
     std::string every;
     for (int b = 1; b < 256; ++b)
@@ -47,7 +48,7 @@ TEST(HostileArguments, LongTextsAndEveryByteValue)
         args.push_back(every + std::string(1000 * k, static_cast<char>(0xE9)) + "\u00e9\u2554");
 
     PtyTerminal terminal(25, 80);
-    terminal.start(program_launch(args));
+    terminal.start(pickmenu_launch(args));
     settle(terminal);
     EXPECT_TRUE(ends_with(terminal, "\033[B\r", 2));
     EXPECT_EQ(first_position_outside(terminal.output(), 25, 80), "");
