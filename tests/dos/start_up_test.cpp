@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/usage_text.h"
+
 namespace {
 
 constexpr uint16_t psp_segment = 0x1000;
@@ -164,10 +166,6 @@ uint16_t paragraphs_needed()
     return 0;
 }
 
-const char usage_text[] =
-    "\r\nUsage: \r\n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\r\n"
-    "\t\t <List of options (> 1 and < 11)>\r\n";
-
 TEST(StartUp, ARefusedProcessorGetsOneLineAnd254AndNothingElse)
 {
     for (Cpu cpu : {Cpu::i8086, Cpu::i286}) {
@@ -186,7 +184,7 @@ TEST(StartUp, A386GoesOnToTheProgram)
 {
     Outcome run = start(Cpu::i386, 0x1000);
     EXPECT_EQ(run.message, "");
-    EXPECT_EQ(run.written, usage_text);
+    EXPECT_EQ(run.written, usage_text("\r\n"));
     EXPECT_EQ(run.exit_code, 254);
     EXPECT_TRUE(run.writes_outside.empty());
 }
@@ -205,7 +203,7 @@ TEST(StartUp, ChecksItsBlockBeforeWritingToIt)
     }
     // Just enough: the program runs, its stack moved into the block.
     Outcome run = start(Cpu::i386, needed);
-    EXPECT_EQ(run.written, usage_text);
+    EXPECT_EQ(run.written, usage_text("\r\n"));
     EXPECT_EQ(run.exit_code, 254);
     EXPECT_TRUE(run.writes_outside.empty()) << "first at " << std::hex << run.writes_outside[0];
 }
