@@ -87,10 +87,20 @@ start_case() {
         "$wine_command cmd /c \"$dir\\case.cmd\"" \; set-option remain-on-exit on
 
     [ -n "$wait_for" ] || return 0
-    local tries
+    # wine paints the console a piece at a time: WAIT_FOR may show before the
+    # rest, so the screen must also stay the same for a few polls.
+    local tries still=0 previous=
     for tries in $(seq 1 300); do
         tmux -S "$case_socket" capture-pane -p >"$case_dir/screen" 2>/dev/null
-        grep -qF -- "$wait_for" "$case_dir/screen" && break
+        if grep -qF -- "$wait_for" "$case_dir/screen"; then
+            if [ "$(cat "$case_dir/screen")" = "$previous" ]; then
+                still=$((still + 1))
+                [ $still -ge 3 ] && break
+            else
+                still=0
+            fi
+            previous=$(cat "$case_dir/screen")
+        fi
         sleep 0.1
     done
     cp "$case_dir/screen" "$case_dir/screen.first"
