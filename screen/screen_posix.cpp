@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "screen/cells.h"
+#include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
 
@@ -46,6 +47,20 @@ int terminal_attribute = -1;
 // Whether a colour was sent since the last reset: a repaint forgets which
 // colour the terminal has, not that it may have one.
 bool coloured = false;
+
+// Without colours the box shows plain and the bar in reverse video. The box
+// is drawn first, in one attribute; any other attribute is the bar's.
+bool without_colour = false;
+int box_attribute = -1;
+constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
+
+// The attribute the terminal is asked to show for a cell's attribute.
+uint8_t rendition(uint8_t attribute)
+{
+    if (!without_colour)
+        return attribute;
+    return attribute == box_attribute ? plain : reverse;
+}
 
 char output[16384];
 size_t output_used = 0;
@@ -143,7 +158,8 @@ void move_to(int row, int col)
             for (int c = terminal_col; c < col && known; ++c) {
                 const Cell& cell = cells[row][c];
                 uint32_t character = character_of(cell.shown_value);
-                known = cell.shown && attribute_of(cell.shown_value) == terminal_attribute &&
+                known = cell.shown &&
+                        rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
                         !(character & (left_half | right_half)) && marks[row][c].length == 0;
                 if (known)
                     cost += glyph(character, run + cost);
@@ -169,10 +185,22 @@ void move_to(int row, int col)
 // PC colour order to ANSI order: blue is 1 on the PC and 4 in ANSI.
 constexpr uint8_t ansi_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void set_attribute(uint8_t attribute)
+void set_attribute(uint8_t wanted)
 {
+    uint8_t attribute = rendition(wanted);
     if (terminal_attribute == attribute)
         return;
+    if (without_colour) {
+        if (attribute == plain)
+            emit("\033[m", 3);
+        else if (terminal_attribute < 0)
+            emit("\033[0;7m", 6);
+        else
+            emit("\033[7m", 4);
+        terminal_attribute = attribute;
+        coloured = true;
+        return;
+    }
     int fg = attribute & 0x0F, bg = attribute >> 4;
     bool fg_changes = terminal_attribute < 0 || (terminal_attribute & 0x0F) != fg;
     bool bg_changes = terminal_attribute < 0 || (terminal_attribute >> 4) != bg;
@@ -330,6 +358,8 @@ void put_cell(uint32_t character, int attribute)
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
         marks[cursor_row][cursor_col] = Marks{};
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
+    if (box_attribute < 0)
+        box_attribute = attribute & 0xFF;
     cell.written = true;
     mark_dirty(cursor_row, cursor_col);
 }
@@ -360,6 +390,7 @@ int terminal_descriptor()
             close(tty);
             tty = moved;
         }
+        without_colour = tty >= 0 && !colours_wanted(tty);
     }
     return tty;
 }

@@ -1,6 +1,9 @@
 # Runs one program at a time in a detached tmux of our own, on an 80 by 25
 # screen, and waits on what it shows. Sourced by tools/screenshot and the tests.
 
+# The pictures are in colour, with the usual pause, whatever the caller set.
+unset NO_COLOR ESCDELAY
+
 tmux_sessions=0
 tmux_run() { tmux -u -L "pickmenu-$$-$tmux_sessions" -f /dev/null "$@"; }
 

@@ -95,6 +95,8 @@ void prepare_program_process(const std::vector<std::string>& environment)
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     setenv("TERM", "xterm", 1);
+    unsetenv("NO_COLOR");
+    unsetenv("ESCDELAY");
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& entry : environment)
@@ -484,6 +486,7 @@ ScreenCell PtyTerminal::cell(int row, int col) const
         vterm_screen_get_cell(screen_, VTermPos{row, col - 1}, &raw);
     result.fg = pc_colour(raw.fg, true);
     result.bg = pc_colour(raw.bg, false);
+    result.reverse = raw.attrs.reverse;
     if (raw.attrs.reverse)
         std::swap(result.fg, result.bg);
     return result;

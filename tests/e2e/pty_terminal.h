@@ -21,6 +21,7 @@ struct ScreenCell {
     std::u32string marks;  // zero-width characters shown with ch
     int fg = default_colour;
     int bg = default_colour;
+    bool reverse = false;  // shown in reverse video (fg and bg are already swapped)
     // PC attribute byte, or -1 where a colour is not a PC colour.
     int attribute() const;
 };
