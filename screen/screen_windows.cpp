@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace {
 
 HANDLE output = INVALID_HANDLE_VALUE;
@@ -11,6 +13,18 @@ HANDLE output = INVALID_HANDLE_VALUE;
 SMALL_RECT screen = {0, 0, -1, -1};
 int cursor_row = 0;
 int cursor_col = 0;
+
+// With NO_COLOR the box shows in the console's own colours and the bar in
+// them swapped, as reverse video. The box is drawn first, in one attribute;
+// any other attribute is the bar's.
+bool without_colour = false;
+int box_attribute = -1;
+int plain = 0x07;
+
+int swapped(int attribute)
+{
+    return (attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F);
+}
 
 HANDLE console_output()
 {
@@ -21,8 +35,12 @@ HANDLE console_output()
     output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(output, &info))
+    if (GetConsoleScreenBufferInfo(output, &info)) {
         screen = info.srWindow;
+        plain = info.wAttributes & 0xFF;
+    }
+    const char* no_color = getenv("NO_COLOR");
+    without_colour = no_color != nullptr && *no_color != '\0';
     return output;
 }
 
@@ -59,8 +77,13 @@ void put_cell(uint32_t character, int attribute)
     SMALL_RECT cell;
     if (character == unknown_character || !cursor_cell(cell))
         return;
+    attribute &= 0xFF;
+    if (box_attribute < 0)
+        box_attribute = attribute;
+    if (without_colour)
+        attribute = attribute == box_attribute ? plain : swapped(plain);
     CHAR_INFO value;
-    value.Attributes = WORD(attribute & 0xFF);  // the console's colour bits are the PC's
+    value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
     uint32_t code_point = character & 0x1FFFFF;
     if (!(character & unicode_character)) {
         value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
@@ -99,5 +122,8 @@ uint32_t get_cell()
         character |= left_half;
     if (value.Attributes & COMMON_LVB_TRAILING_BYTE)
         character |= right_half;
-    return uint32_t(value.Attributes & 0xFF) << 24 | character;
+    int attribute = value.Attributes & 0xFF;
+    if (without_colour && box_attribute >= 0)
+        attribute = attribute == plain ? box_attribute : swapped(box_attribute);
+    return uint32_t(attribute) << 24 | character;
 }

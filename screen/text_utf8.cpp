@@ -30,6 +30,10 @@ int mark_length(const unsigned char* s)
 const char* next_character(const char* text, Character& c)
 {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    if (s[0] >= 0x20 && s[0] < 0x7F && s[1] < 0x80) {
+        c = Character{unicode_character | s[0], 1, text + 1, 0};  // ASCII: no marks follow
+        return text + 1;
+    }
     uint32_t code_point;
     int length = decode_utf8(s, code_point);
     c.width = 1;

@@ -54,6 +54,17 @@ check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
 modes=($(input_modes))
 check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
 
+# With NO_COLOR the box is in the console's own colours (07 here) and the bar
+# in them swapped; the bar still moves.
+run_case "no colour" "Pick one" 'set "NO_COLOR=1" & pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma' \
+    Down Enter
+check_exit_code 2
+check_picture text 8 32 "${typical_box[@]}"
+check "attributes of the top border without colour" "$(attributes 9 34 13)" "$(repeated 07 13)"
+check "attributes of Alpha's row without colour" "$(attributes 12 34 13)" "$(repeated 07 13)"
+check "attributes of Beta's row without colour" "$(attributes 13 34 13)" \
+    "07$(repeated 70 10)0707"
+
 # The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
 # The bar on row 1 swaps what it finds, the letters' 07 included.
 run_case "box past the top" "A" 'pickmenu 1 40 1 14 Go A B' Enter
@@ -86,5 +97,23 @@ check_exit_code 2
 check "first option after the bar left it" "$(cells text 12 37 5)" " Café"
 check "second option under the bar" "$(cells text 13 38 5)" " Thé "
 check "its attributes" "$(attributes 13 37 6)" "$(repeated E1 6)"
+
+# Texts in other scripts: the Cyrillic one in a cell a letter, the Japanese
+# one in two cells a character, leading and trailing as the console keeps
+# them, and the bar over both halves.
+# cmd reads a batch file in the console's code page, so the texts come in
+# through the environment, which wine takes in UTF-8.
+export PICKMENU_TITLE=Выбор PICKMENU_CYRILLIC=Привет PICKMENU_JAPANESE=日本語
+run_case "texts in other scripts" "ok" \
+    'pickmenu 12 40 1 14 %PICKMENU_TITLE% %PICKMENU_CYRILLIC% %PICKMENU_JAPANESE% ok' Down Enter
+check_exit_code 2
+check "title" "$(cells text 10 36 8)" "  Выбор "
+check "Cyrillic option" "$(cells text 12 36 8)" " Привет "
+check "Japanese option in the buffer" "$(cells text 13 36 8)" " 日日本本語語 "
+check "Cyrillic option on the terminal" "$(cells screen 12 36 8)" " Привет "
+# Wine's console passes on only the first wide character of the row to the
+# terminal it runs in, so that row is checked in the buffer alone.
+check "the bar over both halves" "$(attributes 13 35 10)" "1E$(repeated E1 8)1E"
+check "the row the bar left" "$(attributes 12 35 10)" "$(repeated 1E 10)"
 
 report

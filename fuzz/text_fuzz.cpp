@@ -1,0 +1,174 @@
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_text.h"
+#include "screen/cells.h"
+#include "screen/character_width.h"
+#include "screen/text.h"
+
+// A UTF-8 text measured and written by the core, against a plain reading:
+// code points found by trying every length and encoding them back, widths
+// by a walk over the whole table. Checked: the cells and their marks, the
+// width, and that nothing a terminal would take as a control is ever sent.
+
+namespace {
+
+struct CodePointRange {
+    uint32_t first;
+    uint32_t last;
+};
+
+#include "screen/width_table.inc"
+
+int model_width(uint32_t cp)
+{
+    for (const CodePointRange& r : zero_width)
+        if (cp >= r.first && cp <= r.last)
+            return 0;
+    for (const CodePointRange& r : double_width)
+        if (cp >= r.first && cp <= r.last)
+            return 2;
+    return 1;
+}
+
+std::string encoded(uint32_t cp)
+{
+    std::string s;
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | cp >> 6), s += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += char(0xE0 | cp >> 12), s += char(0x80 | (cp >> 6 & 0x3F)),
+            s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xF0 | cp >> 18), s += char(0x80 | (cp >> 12 & 0x3F));
+        s += char(0x80 | (cp >> 6 & 0x3F)), s += char(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// The code point whose shortest encoding starts the text, and its length; 0 if none.
+int model_decode(const std::string& text, size_t at, uint32_t& cp)
+{
+    for (int length = 1; length <= 4 && at + length <= text.size(); ++length) {
+        uint32_t value = length == 1 ? uint8_t(text[at]) : uint8_t(text[at]) & (0x7F >> length);
+        for (int i = 1; i < length; ++i)
+            value = value << 6 | (uint8_t(text[at + i]) & 0x3F);
+        bool valid = value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+        if (valid && encoded(value) == text.substr(at, length)) {
+            cp = value;
+            return length;
+        }
+    }
+    return 0;
+}
+
+bool control(uint32_t cp)
+{
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
+
+struct Cell {
+    uint32_t character;
+    std::string marks;
+};
+
+std::vector<Cell> written;
+int cursor_col;
+
+// What the core must write: one entry a cell.
+std::vector<Cell> model_cells(const std::string& text, int& width)
+{
+    std::vector<Cell> cells;
+    width = 0;
+    size_t at = 0;
+    while (at < text.size() && width < widest_text) {
+        uint32_t cp;
+        int length = model_decode(text, at, cp);
+        Cell cell{0, ""};
+        int w = 1;
+        if (length == 0) {
+            cell.character = uint8_t(text[at]);
+            length = 1;
+        } else if (cp < 0x20 || cp == 0x7F) {
+            cell.character = cp;
+        } else if (control(cp) || cp == 0x2028 || cp == 0x2029) {
+            cell.character = '?';
+        } else {
+            w = model_width(cp);
+            cell.character = unicode_character | cp | (w == 2 ? left_half : 0);
+        }
+        at += length;
+        if (w == 0)
+            continue;
+        uint32_t next;
+        for (int n;
+             (n = model_decode(text, at, next)) > 0 && !control(next) && model_width(next) == 0;
+             at += n)
+            cell.marks += text.substr(at, n);
+        if (width + w > widest_text)
+            cell = Cell{' ', ""}, w = 1;
+        cells.push_back(cell);
+        if (w == 2)
+            cells.push_back(Cell{(cell.character & ~left_half) | right_half, ""});
+        width += w;
+    }
+    return cells;
+}
+
+}  // namespace
+
+void set_cursor(int, int col)
+{
+    cursor_col = col & 0xFF;
+}
+
+void put_cell(uint32_t character, int)
+{
+    FUZZ_REQUIRE(cursor_col == static_cast<int>(written.size() & 0xFF));
+    written.push_back(Cell{character, ""});
+}
+
+void put_marks(const char* bytes, int length)
+{
+    FUZZ_REQUIRE(!written.empty() && written.back().marks.empty() && length > 0);
+    written.back().marks.assign(bytes, static_cast<size_t>(length));
+}
+
+uint32_t get_cell()
+{
+    FUZZ_REQUIRE(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::unique_ptr<char[]> text = fuzz_text(data, size);
+    std::string plain = text.get();
+    written.clear();
+    cursor_col = 0;
+    put_text(0, 0, 0x1E, text.get());
+
+    int width;
+    std::vector<Cell> expected = model_cells(plain, width);
+    FUZZ_REQUIRE(text_width(text.get()) == width);
+    FUZZ_REQUIRE(written.size() == expected.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+        const Cell& cell = written[i];
+        FUZZ_REQUIRE(cell.character == expected[i].character && cell.marks == expected[i].marks);
+        // A code page glyph, or a character that is no control; marks alike.
+        uint32_t cp = cell.character & 0x1FFFFF;
+        if (cell.character & unicode_character)
+            FUZZ_REQUIRE(!control(cp) && cp != 0x2028 && cp != 0x2029);
+        else
+            FUZZ_REQUIRE(cell.character < 256);
+        for (size_t at = 0; at < cell.marks.size();) {
+            uint32_t mark;
+            int n = model_decode(cell.marks, at, mark);
+            FUZZ_REQUIRE(n > 0 && !control(mark) && model_width(mark) == 0);
+            at += static_cast<size_t>(n);
+        }
+    }
+    return 0;
+}
