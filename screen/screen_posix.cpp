@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
+#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Cell {
     uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
     bool shown;
+    bool marked;  // zero-width characters go with it, in `marks`
 };
 
 struct Marks {
@@ -29,7 +32,7 @@ struct Marks {
 };
 
 Cell cells[side][side];
-Marks marks[side][side];  // apart: few cells have any
+Marks marks[side][side];  // apart and untouched where no cell has any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -65,15 +68,30 @@ uint8_t rendition(uint8_t attribute)
 char output[16384];
 size_t output_used = 0;
 
+constexpr char reset[] = "\033[0m";
+
+// What the terminal did not take is dropped, so that the reset still fits;
+// the terminal's cursor and colours are unknown from here on.
+void give_up_output()
+{
+    tcflush(tty, TCOFLUSH);
+    terminal_row = terminal_col = -1;
+    terminal_attribute = -1;
+}
+
 void send_output()
 {
     size_t done = 0;
     while (done < output_used && tty >= 0) {
         ssize_t n = write(tty, output + done, output_used - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+        } else if (n < 0 && errno == EAGAIN && !wait_writable(tty)) {
+            give_up_output();  // a terminal that stopped reading holds up no signal
+            break;
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
             break;  // hung up: nothing more can be shown
+        }
     }
     output_used = 0;
 }
@@ -160,7 +178,7 @@ void move_to(int row, int col)
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
-                        !(character & (left_half | right_half)) && marks[row][c].length == 0;
+                        !(character & (left_half | right_half)) && !cell.marked;
                 if (known)
                     cost += glyph(character, run + cost);
             }
@@ -286,7 +304,8 @@ void show_cell(int row, int col, Shape shape)
         emit(" ", 1);
     } else {
         emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
-        emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+        if (cell.marked)
+            emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
     }
     for (int c = col; c < col + width; ++c) {
         cells[row][c].shown_value = cells[row][c].value;
@@ -351,12 +370,12 @@ void set_cursor(int row, int col)
 // a terminal shrunk and grown again shows the box and its bar as they are.
 void put_cell(uint32_t character, int attribute)
 {
+    // The bar over a cell never written: the terminal keeps what it shows.
     if (character == unknown_character)
-        return;  // the bar over a cell never written: the terminal keeps what it
-                 // shows
+        return;
     Cell& cell = cells[cursor_row][cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
-        marks[cursor_row][cursor_col] = Marks{};
+        cell.marked = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
@@ -367,6 +386,7 @@ void put_cell(uint32_t character, int attribute)
 void put_marks(const char* bytes, int length)
 {
     marks[cursor_row][cursor_col] = Marks{bytes, length};
+    cells[cursor_row][cursor_col].marked = true;
     cells[cursor_row][cursor_col].shown = false;
     mark_dirty(cursor_row, cursor_col);
 }
@@ -382,7 +402,9 @@ int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
-        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Not blocking: a terminal that stops reading must not keep the
+        // program from acting on a signal that ends it.
+        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (tty >= 0 && tty <= STDERR_FILENO) {
             // A closed standard stream: the terminal must not pass for it,
             // or whatever the caller opens next would be written to as such.
@@ -416,11 +438,22 @@ void release_screen()
 {
     flush_screen();
     if (coloured) {
-        emit("\033[0m", 4);
+        emit(reset, sizeof reset - 1);
         terminal_attribute = -1;
         coloured = false;
         send_output();
     }
+}
+
+void release_screen_at_once()
+{
+    if (tty < 0 || !coloured)
+        return;
+    if (write(tty, reset, sizeof reset - 1) == sizeof reset - 1)
+        return;
+    tcflush(tty, TCOFLUSH);
+    ssize_t sent = write(tty, reset, sizeof reset - 1);
+    static_cast<void>(sent);  // nothing else can be done from here
 }
 
 void repaint_screen()

@@ -6,6 +6,8 @@
 int terminal_descriptor();  // /dev/tty, opened on first use; -1 without one
 void hold_screen();         // takes the terminal's size
 void release_screen();      // flushes, then leaves the colours reset
+// From a signal handler: the colours reset, no flush, nothing waited for.
+void release_screen_at_once();
 void flush_screen();
 void repaint_screen();  // the terminal's content is unknown: send it all again
 void resize_screen();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 #include "screen/screen_posix.h"
 #include "select/clock_posix.h"
@@ -72,19 +73,41 @@ void pause_ended()
         push_key(key);
 }
 
+int milliseconds_since(const timespec& start)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int>((now.tv_sec - start.tv_sec) * 1000 +
+                            (now.tv_nsec - start.tv_nsec) / 1000000);
+}
+
+// The whole pause, even across the clock's second (the time-out can wait
+// that long) and across signals handled meanwhile.
+bool readable_within_pause()
+{
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (int left = escape_pause_ms;;) {
+        if (wait_readable(at_end ? -1 : keys, left))
+            return true;
+        left = escape_pause_ms - milliseconds_since(start);
+        if (left <= 0)
+            return false;
+    }
+}
+
 // One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
     // The only moment the picture is sent: all that was drawn since the last
     // wait goes out in one write, right before the program sleeps.
     flush_screen();
-    // The whole pause, even across the clock's second: the time-out can wait that long.
-    bool pending_escape = decoder_awaits_pause(decoder);
-    if (pending_escape)
-        timeout_ms = escape_pause_ms;
-    if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
-        if (pending_escape)
+    if (decoder_awaits_pause(decoder)) {
+        if (!readable_within_pause()) {
             pause_ended();
+            return;
+        }
+    } else if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
         return;
     }
     // At most 127 bytes: even as two-byte keys they fit the queue.
@@ -145,6 +168,7 @@ void release_keyboard()
 
 bool key_available()
 {
+    act_on_signals();  // however fast keys come
     if (queue_head == queue_tail)
         wait_for_bytes(milliseconds_to_next_second());
     return queue_head != queue_tail;

@@ -3,25 +3,79 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <cerrno>
+
 #include "screen/screen_posix.h"
 #include "select/keyboard_posix.h"
 
 namespace {
 
-constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-constexpr int handled_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+// Every signal whose default action ends the process and that can be
+// caught: the terminal is given back before it ends us.
+bool ends_program(int sig)
+{
+    switch (sig) {
+    case SIGINT:
+    case SIGQUIT:
+    case SIGTERM:
+    case SIGHUP:
+    case SIGALRM:
+    case SIGUSR1:
+    case SIGUSR2:
+    case SIGVTALRM:
+    case SIGPROF:
+    case SIGXCPU:
+    case SIGXFSZ:
+    case SIGIO:
+#ifdef SIGPWR
+    case SIGPWR:
+#endif
+#ifdef SIGSTKFLT
+    case SIGSTKFLT:
+#endif
+        return true;
+    default: return sig >= SIGRTMIN && sig <= SIGRTMAX;
+    }
+}
+
+// Those that the instruction which raised them would raise again: they are
+// never put off, and the terminal is given back from within the handler.
+bool is_fault(int sig)
+{
+    return sig == SIGABRT || sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE || sig == SIGILL ||
+           sig == SIGSYS || sig == SIGTRAP;
+}
+
+bool is_handled(int sig)
+{
+    return ends_program(sig) || sig == SIGTSTP || sig == SIGCONT || sig == SIGWINCH;
+}
 
 volatile sig_atomic_t pending[NSIG];
 sigset_t handled;        // blocked while the terminal is held
 sigset_t while_waiting;  // the mask during a wait: all of them let through
 bool held = false;
+bool ending = false;  // an ending signal was taken: output may no longer wait
 
-void note_signal(int sig) { pending[sig] = 1; }
+void note_signal(int sig)
+{
+    pending[sig] = 1;
+}
 
-void catch_signal(int sig)
+// Only async-signal-safe calls: the modes back, the colours reset, nothing
+// waited for; then the same signal ends the process.
+void end_at_once(int sig)
+{
+    release_screen_at_once();
+    release_keyboard();
+    signal(sig, SIG_DFL);
+    raise(sig);  // delivered as the handler returns
+}
+
+void catch_signal(int sig, void (*handler)(int))
 {
     struct sigaction action {};
-    action.sa_handler = note_signal;
+    action.sa_handler = handler;
     sigaction(sig, &action, nullptr);
 }
 
@@ -37,6 +91,7 @@ void take_back()
 // process ends or stops right here.
 void give_up_for(int sig)
 {
+    ending = ends_program(sig);
     release_terminal();
     signal(sig, SIG_DFL);
     sigset_t only;
@@ -45,7 +100,7 @@ void give_up_for(int sig)
     raise(sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &only, nullptr);
-    catch_signal(sig);
+    catch_signal(sig, note_signal);
     // Continued: let the pending SIGCONT be noted.
     sigprocmask(SIG_SETMASK, &while_waiting, nullptr);
     sigprocmask(SIG_BLOCK, &handled, nullptr);
@@ -59,11 +114,19 @@ bool take_pending(int sig)
     return true;
 }
 
+bool ending_pending()
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (pending[sig] && ends_program(sig))
+            return true;
+    return false;
+}
+
 void handle_pending_signals()
 {
     for (bool again = true; again;) {
-        for (int sig : ending_signals)
-            if (take_pending(sig))
+        for (int sig = 1; sig < NSIG; ++sig)
+            if (ends_program(sig) && take_pending(sig))
                 give_up_for(sig);
         if (take_pending(SIGTSTP)) {
             give_up_for(SIGTSTP);
@@ -74,7 +137,7 @@ void handle_pending_signals()
         if (take_pending(SIGWINCH))
             resize_screen();
         again = false;
-        for (int sig : handled_signals)
+        for (int sig = 1; sig < NSIG; ++sig)
             again = again || pending[sig];
     }
 }
@@ -84,18 +147,24 @@ void handle_pending_signals()
 void hold_terminal()
 {
     sigemptyset(&handled);
-    for (int sig : handled_signals) {
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (!is_handled(sig) && !is_fault(sig))
+            continue;
         // A signal the caller ignores (nohup, a background job) stays ignored.
         struct sigaction old {};
-        sigaction(sig, nullptr, &old);
-        if (old.sa_handler == SIG_IGN)
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
             continue;
-        catch_signal(sig);
+        if (is_fault(sig)) {
+            catch_signal(sig, end_at_once);
+            continue;
+        }
+        catch_signal(sig, note_signal);
         sigaddset(&handled, sig);
     }
     sigprocmask(SIG_BLOCK, &handled, &while_waiting);
-    for (int sig : handled_signals)
-        sigdelset(&while_waiting, sig);
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sigismember(&handled, sig))
+            sigdelset(&while_waiting, sig);
     take_back();
 }
 
@@ -113,6 +182,42 @@ bool wait_readable(int fd, int timeout_ms)
     pollfd entry{fd, POLLIN, 0};
     timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
     int ready = ppoll(&entry, fd < 0 ? 0 : 1, &timeout, &while_waiting);
-    handle_pending_signals();
+    if (ready < 0 && errno != EINTR) {
+        // The descriptor cannot be waited for (no descriptors allowed at
+        // all, say): wait on the clock alone rather than spin.
+        ready = ppoll(nullptr, 0, &timeout, &while_waiting);
+    }
+    act_on_signals();
     return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool wait_writable(int fd)
+{
+    for (;;) {
+        if (ending || ending_pending())
+            return false;
+        pollfd entry{fd, POLLOUT, 0};
+        int ready = ppoll(&entry, 1, nullptr, &while_waiting);
+        if (ready > 0)
+            return (entry.revents & POLLOUT) != 0;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+void act_on_signals()
+{
+    // ppoll lets in no signal when it need not wait: under a stream of keys
+    // they are let in here, between keys.
+    sigset_t waiting;
+    sigpending(&waiting);
+    bool any = false;
+    for (int sig = 1; sig < NSIG && !any; ++sig)
+        any = sigismember(&handled, sig) && sigismember(&waiting, sig);
+    if (any) {
+        sigset_t before;
+        sigprocmask(SIG_SETMASK, &while_waiting, &before);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+    }
+    handle_pending_signals();
 }

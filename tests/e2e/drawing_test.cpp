@@ -15,10 +15,14 @@ struct DrawingCase {
     int cols = 80;
 };
 
-void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DrawingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Two options and a short title: width 7, height 6.
-Picture go_a_b(int top, int left) {
+Picture go_a_b(int top, int left)
+{
     // clang-format off
     return picture_at(top, left, 0x1E,
                       {U"╔═════╗~",
@@ -32,7 +36,8 @@ Picture go_a_b(int top, int left) {
     // clang-format on
 }
 
-Picture menu_yes_no() {
+Picture menu_yes_no()
+{
     // clang-format off
     return picture_at(9, 36, 0x1E,
                       {U"╔══════╗~",
@@ -46,7 +51,8 @@ Picture menu_yes_no() {
     // clang-format on
 }
 
-Picture title_alpha_beta_gamma() {
+Picture title_alpha_beta_gamma()
+{
     // clang-format off
     return picture_at(2, 6, 0x1E,
                       {U"╔═══════╗~",
@@ -64,7 +70,8 @@ Picture title_alpha_beta_gamma() {
 // Row 1: the box starts at row 254 and wraps to row 0. Rows 255 to 2 get
 // no side borders and no blanks; the bar never sends the cells there that
 // were never drawn, so they keep what the screen showed.
-Picture wrapped_at_top() {
+Picture wrapped_at_top()
+{
     // clang-format off
     return picture_at(254, 37, 0x1E,
                       {U"╔═════╗~",
@@ -79,7 +86,8 @@ Picture wrapped_at_top() {
 }
 
 // Code page 437 glyphs for control bytes, other characters as themselves.
-Picture converted_texts() {
+Picture converted_texts()
+{
     // clang-format off
     return picture_at(9, 36, 0x1E,
                       {U"╔══════╗~",
@@ -93,7 +101,20 @@ Picture converted_texts() {
     // clang-format on
 }
 
-Picture typical_in(int attribute) {
+// A 300-byte title: cut to 251 cells in a box 255 wide, inside its frame.
+Picture longest_title_cut()
+{
+    std::u32string dashes(124, U'─'), border(253, U'═'), blanks(126, U' ');
+    return picture_at(9, 0, 0x1E,
+                      {U"╔" + border + U"╗~", U"║ " + std::u32string(251, U'x') + U" ║▒",
+                       U"║ " + dashes + U"« »" + dashes + U" ║▒",
+                       U"║" + blanks + U"A" + blanks + U"║▒", U"║" + blanks + U"B" + blanks + U"║▒",
+                       U"╚" + border + U"╝▒", U"~" + std::u32string(255, U'▒')})
+        .with_bar(12, 1, 253);
+}
+
+Picture typical_in(int attribute)
+{
     Picture box = typical_menu(1);
     box.attribute = attribute;
     return box;
@@ -127,12 +148,15 @@ const DrawingCase drawing_cases[] = {
      typical_in(0xC9)},
     {"EqualHalvesShowNoBar", {"12", "40", "7", "7", "Pick one", "Alpha", "Beta", "Gamma"},
      typical_in(0x77)},
+    {"LongestTitleIsCut", {"12", "127", "1", "14", std::string(300, 'x'), "A", "B"},
+     longest_title_cut(), 25, 256},
 };
 // clang-format on
 
 class Drawing : public ::testing::TestWithParam<DrawingCase> {};
 
-TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt) {
+TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt)
+{
     const DrawingCase& c = GetParam();
     PtyTerminal terminal(c.rows, c.cols);
     start_over_prefilled_screen(terminal, c.args);

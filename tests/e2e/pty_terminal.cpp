@@ -291,7 +291,7 @@ void PtyTerminal::send(const std::string& keys)
     // Reads meanwhile: a program busy writing takes no more keys.
     size_t done = 0;
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
-    while (done < keys.size() && master_ >= 0 && ms_left(deadline) > 0) {
+    while (done < keys.size() && master_ >= 0 && !ended() && ms_left(deadline) > 0) {
         ssize_t n = write(master_, keys.data() + done, keys.size() - done);
         if (n > 0)
             done += static_cast<size_t>(n);
@@ -334,12 +334,12 @@ void PtyTerminal::resize(int rows, int cols, const std::string& redraw)
 
 void PtyTerminal::pump(int timeout_ms, bool writable)
 {
-    short master_events = writable ? POLLIN | POLLOUT : POLLIN;
+    short master_events = static_cast<short>((reading_ ? POLLIN : 0) | (writable ? POLLOUT : 0));
     pollfd fds[3] = {{master_, master_events, 0}, {report_, POLLIN, 0}, {stdout_read_, POLLIN, 0}};
     int count = stdout_read_ >= 0 ? 3 : 2;
     if (poll(fds, static_cast<nfds_t>(count), timeout_ms) <= 0)
         return;
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    if (reading_ && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
         std::string bytes;
         read_into(master_, bytes);
         take_output(bytes.data(), bytes.size());
@@ -421,12 +421,19 @@ void PtyTerminal::take_status(int status)
     } else if (WIFEXITED(status) || WIFSIGNALED(status)) {
         stopped_ = false;
         ending_ = ending_of(status);
+        reading_ = true;
         drain_after_exit();
     }
 }
 
 void PtyTerminal::drain_after_exit()
 {
+    // First what a terminal that stopped reading holds, so that the mark fits.
+    if (master_ >= 0) {
+        std::string bytes;
+        read_into(master_, bytes);
+        take_output(bytes.data(), bytes.size());
+    }
     sync();
     tcgetattr(slave_, &termios_after_);
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);

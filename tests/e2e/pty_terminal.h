@@ -74,6 +74,10 @@ public:
     // the screen as it stands after a resize) before the program learns of it.
     void resize(int rows, int cols, const std::string& redraw = "");
 
+    // The terminal stops taking the program's output, as a frozen or
+    // flow-controlled one does; it takes it again once the program ended.
+    void stop_reading() { reading_ = false; }
+
     // Pumps the pty until ready() holds; false on time-out.
     bool wait_until(const std::function<bool()>& ready, int timeout_ms = 3000);
     // Until the program ended; on time-out it is killed and false returned.
@@ -90,6 +94,7 @@ public:
     // No colour, bold, blink, reverse or underline left in the pen.
     bool pen_is_default() const;
 
+    pid_t program_pid() const { return program_; }
     bool ended() const { return ending_.exited || ending_.signaled; }
     bool exited() const { return ending_.exited; }
     int exit_code() const { return ending_.exit_code; }
@@ -135,6 +140,7 @@ private:
 
     Ending ending_;
     bool stopped_ = false;
+    bool reading_ = true;
 
     std::string output_;
     std::string stdout_pipe_;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 #include "tests/e2e/menu_run.h"
 #include "tests/e2e/typical_menu.h"
@@ -46,6 +48,41 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     std::string last = screen_mismatches(terminal, typical_menu(presses % 3 + 1));
     std::string one_before = screen_mismatches(terminal, typical_menu((presses - 1) % 3 + 1));
     EXPECT_TRUE(last.empty() || one_before.empty()) << last;
+}
+
+
+// The calendar clock stepped forward by 2^31 to 2^32 seconds: too far for
+// 32 bits, but 300 seconds or more all the same, so the wait ends at once.
+TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
+{
+    if (access(faketime_library, R_OK) != 0)
+        GTEST_SKIP() << faketime_library << " is not installed";
+#ifdef PICKMENU_SANITIZED
+    GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
+#endif
+    char path[] = "/tmp/pickmenu-clock-XXXXXX";
+    int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    auto set_offset = [&](const char* offset) {
+        ASSERT_EQ(pwrite(file, offset, strlen(offset), 0), static_cast<ssize_t>(strlen(offset)));
+        ASSERT_EQ(ftruncate(file, static_cast<off_t>(strlen(offset))), 0);
+    };
+    set_offset("+0\n");
+
+    PtyTerminal terminal;
+    Launch launch = pickmenu_launch(typical_menu_args());
+    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
+    launch.environment = {std::string("LD_PRELOAD=") + faketime_library,
+                          std::string("FAKETIME_TIMESTAMP_FILE=") + path, "FAKETIME_NO_CACHE=1"};
+    terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
+    terminal.start(launch);
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(1)));
+    set_offset("+3000000000\n");  // between 2^31 and 2^32 seconds ahead
+    EXPECT_TRUE(terminal.wait_exit(3000)) << "no time-out after the step";
+    EXPECT_EQ(terminal.exit_code(), 0) << terminal.status_text();
+    EXPECT_EQ("", restore_failures(terminal));
+    close(file);
+    unlink(path);
 }
 
 }  // namespace
