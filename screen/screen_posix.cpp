@@ -40,6 +40,10 @@ uint8_t cursor_row, cursor_col;
 // Rows with cells that may differ from what is shown, and their spans.
 bool row_dirty[side];
 uint8_t dirty_from[side], dirty_to[side];
+// The span of each row that holds written cells: a repaint looks at no
+// other cell, so it touches little memory.
+bool row_written[side];
+uint8_t written_from[side], written_to[side];
 
 int tty = -1;
 bool opened = false;
@@ -238,16 +242,22 @@ void set_attribute(uint8_t wanted)
     coloured = true;
 }
 
+// Widens a row's span to take in the column.
+void widen(bool& any, uint8_t& from, uint8_t& to, int col)
+{
+    if (!any) {
+        any = true;
+        from = to = static_cast<uint8_t>(col);
+    } else if (col < from) {
+        from = static_cast<uint8_t>(col);
+    } else if (col > to) {
+        to = static_cast<uint8_t>(col);
+    }
+}
+
 void mark_dirty(int row, int col)
 {
-    if (!row_dirty[row]) {
-        row_dirty[row] = true;
-        dirty_from[row] = dirty_to[row] = static_cast<uint8_t>(col);
-    } else if (col < dirty_from[row]) {
-        dirty_from[row] = static_cast<uint8_t>(col);
-    } else if (col > dirty_to[row]) {
-        dirty_to[row] = static_cast<uint8_t>(col);
-    }
+    widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
 }
 
 // How a written cell shows. A wide character needs both halves side by side
@@ -380,6 +390,7 @@ void put_cell(uint32_t character, int attribute)
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
     cell.written = true;
+    widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
     mark_dirty(cursor_row, cursor_col);
 }
 
@@ -459,11 +470,13 @@ void release_screen_at_once()
 void repaint_screen()
 {
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c)
+        if (!row_written[r])
+            continue;
+        for (int c = written_from[r]; c <= written_to[r]; ++c)
             cells[r][c].shown = false;
         row_dirty[r] = true;
-        dirty_from[r] = 0;
-        dirty_to[r] = static_cast<uint8_t>(cols - 1);
+        dirty_from[r] = written_from[r];
+        dirty_to[r] = written_to[r];
     }
     terminal_row = terminal_col = -1;
     terminal_attribute = -1;

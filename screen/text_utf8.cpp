@@ -25,8 +25,7 @@ int mark_length(const unsigned char* s)
     return length > 0 && !control && character_width(code_point) == 0 ? length : 0;
 }
 
-// Reads the character at `text` and the marks after it; returns the text after
-// them.
+// Reads the character at `text` and the marks after it; returns what follows.
 const char* next_character(const char* text, Character& c)
 {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
