@@ -35,8 +35,9 @@ std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
     return extended(scan::shift_f1 + k - 1);
 }
 
-// Runs the whole program over the fakes with `options` options.
-int run(int options, const std::string& keys)
+// Runs the whole program over the fakes with `options` options; with
+// `keys_end`, no key comes after `keys`.
+int run(int options, const std::string& keys, bool keys_end = false)
 {
     std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
     for (int k = 1; k <= options; ++k)
@@ -45,6 +46,8 @@ int run(int options, const std::string& keys)
     fake_screen::reset();
     fake_keyboard::reset();
     fake_keyboard::type(keys);
+    if (keys_end)
+        fake_keyboard::end_keys();
     return pickmenu_main(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -126,6 +129,29 @@ TEST(Selection, AKeyWaitingAtTheDeadlineIsNotRead)
 {
     EXPECT_EQ(run_until(0, {{300, enter}}), 0);
     EXPECT_EQ(run_until(0, {{299, enter}}), 1);
+}
+
+// Input at its end: the keys read before it still count, then the menu
+// gives up at once, the bar where they left it.
+TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
+{
+    const struct {
+        std::string keys;
+        int status;
+        int bar;
+    } cases[] = {
+        {"", 0, 1},
+        {down, 0, 2},
+        {down + down + enter, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        EXPECT_EQ(run(3, c.keys, true), c.status);
+        EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
+        EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
 }
 
 TEST(Selection, TypeAheadIsHandledInOrder)
