@@ -7,12 +7,17 @@ set(DOS_OUTPUT_DIR ${CMAKE_BINARY_DIR}/dos)
 set(DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/dos/link_dos.ld)
 
 # Compiled by explicit commands so that no flag of the host build (build
-# type, sanitizers, coverage) reaches the 16-bit code.
+# type, sanitizers, coverage) reaches the 16-bit code. The code-generation
+# flags go to the link as well, where -flto optimises the program as one (a
+# sixth smaller); arguments in registers and data aligned no more than the
+# ABI asks keep it smaller still.
+set(DOS_CODE_FLAGS
+  -m16 -march=i386 -Os -mregparm=3 -malign-data=abi -mpreferred-stack-boundary=2 -flto)
 set(DOS_CXX_FLAGS
-  -std=c++17 -m16 -march=i386 -Os -ffreestanding ${PICKMENU_CODE_FLAGS} -fno-pic
+  -std=c++17 ${DOS_CODE_FLAGS} -ffreestanding ${PICKMENU_CODE_FLAGS} -fno-pic
   -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics
-  -mpreferred-stack-boundary=2 ${PICKMENU_WARNING_FLAGS} -I${CMAKE_SOURCE_DIR})
-set(DOS_LINK_FLAGS -m16 -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
+  ${PICKMENU_WARNING_FLAGS} -I${CMAKE_SOURCE_DIR})
+set(DOS_LINK_FLAGS ${DOS_CODE_FLAGS} -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
 # The start-up and the process services of every .COM, the test tools' too.
 set(DOS_RUNTIME_SOURCES
@@ -46,7 +51,7 @@ function(add_dos_program target com_name)
   endforeach()
   set(com ${DOS_OUTPUT_DIR}/${com_name})
   add_custom_command(OUTPUT ${com}
-    COMMAND ${CMAKE_CXX_COMPILER} ${DOS_LINK_FLAGS} ${objects} -o ${com}
+    COMMAND ${CMAKE_CXX_COMPILER} ${DOS_LINK_FLAGS} -Wl,-Map,${com}.map ${objects} -o ${com}
     DEPENDS ${objects} ${DOS_LINKER_SCRIPT}
     COMMENT "Linking ${com_name}"
     VERBATIM)

@@ -17,6 +17,11 @@ SECTIONS
         *(.bss .bss.*) *(COMMON)
         __bss_end = .;
     }
+    /* What the start-up checks its memory block against: the image, its
+       uninitialised data and a stack for the program (its deepest calls take
+       about 250 bytes) and for the BIOS, DOS and interrupts that run on it. */
+    stack_size = 1024;
+    paragraphs_needed = (__bss_end + stack_size + 15) / 16;
     /* Nothing runs static constructors. */
     .init_array : { *(.init_array .init_array.* .ctors .ctors.*) }
     ASSERT(SIZEOF(.init_array) == 0, "static constructors are not supported")

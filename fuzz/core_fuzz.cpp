@@ -226,6 +226,11 @@ clock_seconds read_clock()
     return now;
 }
 
+bool keys_ended()
+{
+    return false;
+}
+
 bool key_available()
 {
     // The top of a pass: the cursor parked, the bar on one option, the clock

@@ -180,3 +180,9 @@ uint8_t read_key()
         wait_for_bytes(1000);
     return queue[queue_head++];
 }
+
+// At end of input the menu still waits for its time-out.
+bool keys_ended()
+{
+    return false;
+}

@@ -11,14 +11,25 @@
 
 namespace {
 
+// Where the keys come from: the console's key events, or the bytes of a
+// redirected standard input in the DOS protocol (a file, or a pipe, which
+// cannot be waited on).
+enum class Source { console, file, pipe };
+
+Source source = Source::console;
 HANDLE input = INVALID_HANDLE_VALUE;
 DWORD saved_mode = 0;
 bool mode_saved = false;
+bool at_end = false;
 
-// The protocol bytes of the last key event, not yet read.
-uint8_t pending[32];
-int pending_next = 0;
-int pending_count = 0;
+// The bytes of the last key, handed out once for each of its repetitions.
+uint8_t key[2];
+int key_length = 0;
+int key_next = 0;
+int repeats = 0;  // those not yet handed out, the one under way included
+
+// A pipe is looked at this often while it is empty.
+constexpr DWORD pipe_poll_ms = 50;
 
 void restore_mode()
 {
@@ -32,13 +43,6 @@ BOOL WINAPI on_break(DWORD)
     return FALSE;  // the console's own handling ends the process
 }
 
-HANDLE console_input()
-{
-    if (input == INVALID_HANDLE_VALUE)
-        hold_keyboard();
-    return input;
-}
-
 bool is_modifier(WORD key)
 {
     switch (key) {
@@ -49,10 +53,8 @@ bool is_modifier(WORD key)
     case VK_NUMLOCK:
     case VK_SCROLL:
     case VK_LWIN:
-    case VK_RWIN:
-        return true;
-    default:
-        return false;
+    case VK_RWIN: return true;
+    default: return false;
     }
 }
 
@@ -69,10 +71,10 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
     bytes[0] = 0;
     if (code >= VK_F1 && code <= VK_F10) {
         // The BIOS's codes for F1-F10 alone and with Shift, Ctrl or Alt.
-        uint8_t first = (state & alt) ? scan::alt_f1
-            : (state & ctrl)          ? scan::ctrl_f1
-            : (state & SHIFT_PRESSED) ? scan::shift_f1
-                                      : scan::f1;
+        uint8_t first = (state & alt)             ? scan::alt_f1
+                        : (state & ctrl)          ? scan::ctrl_f1
+                        : (state & SHIFT_PRESSED) ? scan::shift_f1
+                                                  : scan::f1;
         bytes[1] = uint8_t(first + (code - VK_F1));
         return 2;
     }
@@ -81,37 +83,80 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
         bytes[1] = scan::none;
         return 2;
     }
-    if (code == VK_ESCAPE) {  // wine leaves its character out
-        bytes[0] = 0x1B;
+    // Enter and Escape come from their keys alone (wine leaves Escape's
+    // character out): the glyphs of a typed character can carry their bytes.
+    if (code == VK_RETURN || code == VK_ESCAPE) {
+        bytes[0] = code == VK_RETURN ? 0x0D : 0x1B;
         return 1;
     }
     if (key.uChar.UnicodeChar != 0) {
         int character = unicode_to_cp437(key.uChar.UnicodeChar);
-        bytes[0] = uint8_t(character < 0 ? '?' : character);
+        bytes[0] = uint8_t(character < 0x20 || character == 0x7F ? '?' : character);
         return 1;
     }
     bytes[1] = uint8_t(key.wVirtualScanCode);
     return 2;
 }
 
-// Takes one console event and queues the bytes it brings, if any.
+// Takes one console event and keeps the key it brings, if any.
 void take_event()
 {
     INPUT_RECORD event;
     DWORD count = 0;
-    if (!ReadConsoleInputW(console_input(), &event, 1, &count) || count == 0)
+    if (!ReadConsoleInputW(input, &event, 1, &count) || count == 0)
         return;
     if (event.EventType != KEY_EVENT || !event.Event.KeyEvent.bKeyDown)
         return;
-    uint8_t bytes[2];
-    int length = key_bytes(event.Event.KeyEvent, bytes);
-    pending_next = 0;
-    pending_count = 0;
-    for (int repeat = event.Event.KeyEvent.wRepeatCount; repeat > 0; --repeat) {
-        if (pending_count + length > int(sizeof pending))
-            break;
-        for (int i = 0; i < length; ++i)
-            pending[pending_count++] = bytes[i];
+    key_length = key_bytes(event.Event.KeyEvent, key);
+    key_next = 0;
+    repeats = key_length > 0 ? event.Event.KeyEvent.wRepeatCount : 0;
+}
+
+// Takes one byte, no more, so that the rest of a shared input stays for
+// whoever reads it next.
+void take_byte()
+{
+    DWORD count = 0;
+    if (!ReadFile(input, key, 1, &count, nullptr) || count == 0) {
+        at_end = true;
+        return;
+    }
+    key_length = 1;
+    key_next = 0;
+    repeats = 1;
+}
+
+void take_input()
+{
+    if (source == Source::console)
+        take_event();
+    else
+        take_byte();
+}
+
+// Waits up to `milliseconds` for input to take; false if none came.
+bool wait_for_input(DWORD milliseconds)
+{
+    if (source == Source::file)
+        return true;
+    if (source == Source::console) {
+        DWORD waited = WaitForSingleObject(input, milliseconds);
+        if (waited == WAIT_OBJECT_0)
+            return true;
+        if (waited != WAIT_TIMEOUT)  // no console: nothing will come
+            Sleep(milliseconds);
+        return false;
+    }
+    for (;;) {
+        DWORD available = 0;
+        // A failed look is the pipe's end, which reading then tells.
+        if (!PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0)
+            return true;
+        if (milliseconds == 0)
+            return false;
+        DWORD step = milliseconds < pipe_poll_ms ? milliseconds : pipe_poll_ms;
+        Sleep(step);
+        milliseconds -= step;
     }
 }
 
@@ -121,9 +166,18 @@ void hold_keyboard()
 {
     if (input != INVALID_HANDLE_VALUE)
         return;
-    // The console even when standard input is redirected, as the BIOS keyboard would be.
+    // A redirected standard input is the keyboard, as on DOS.
+    HANDLE standard_input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (standard_input != nullptr && standard_input != INVALID_HANDLE_VALUE &&
+        !GetConsoleMode(standard_input, &mode)) {
+        input = standard_input;
+        source = GetFileType(input) == FILE_TYPE_PIPE ? Source::pipe : Source::file;
+        return;
+    }
+    // The console, also where there is no standard input at all.
     input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        nullptr, OPEN_EXISTING, 0, nullptr);
+                        nullptr, OPEN_EXISTING, 0, nullptr);
     if (GetConsoleMode(input, &saved_mode)) {
         mode_saved = true;
         std::atexit(restore_mode);
@@ -135,29 +189,35 @@ void hold_keyboard()
 
 bool key_available()
 {
-    HANDLE handle = console_input();
+    hold_keyboard();
     // Waits no longer than the clock's next second, so the caller sees every second.
     const ULONGLONG end = GetTickCount64() + milliseconds_to_next_second();
-    while (pending_count == 0) {
+    while (repeats == 0 && !at_end) {
         ULONGLONG now = GetTickCount64();
-        if (now >= end)
+        if (now >= end || !wait_for_input(DWORD(end - now)))
             return false;
-        DWORD waited = WaitForSingleObject(handle, DWORD(end - now));
-        if (waited == WAIT_TIMEOUT)
-            return false;
-        if (waited != WAIT_OBJECT_0) {  // no console: nothing will come
-            Sleep(DWORD(end - now));
-            return false;
-        }
-        take_event();
+        take_input();
     }
-    return true;
+    return repeats > 0;
 }
 
 uint8_t read_key()
 {
-    while (pending_count == 0)
-        take_event();
-    --pending_count;
-    return pending[pending_next++];
+    hold_keyboard();
+    while (repeats == 0) {
+        if (at_end)
+            return 0;  // a key cut off by the end of input is no key
+        take_input();
+    }
+    uint8_t byte = key[key_next++];
+    if (key_next == key_length) {
+        key_next = 0;
+        --repeats;
+    }
+    return byte;
+}
+
+bool keys_ended()
+{
+    return at_end && repeats == 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Puts the console's input into single keys without echo from here on, so
-// that keys typed while the box is drawn wait for the menu unseen. The old
-// mode comes back when the process ends, Ctrl-C included.
+// Takes the keyboard. A redirected standard input (a file or a pipe) is
+// read byte by byte as it stands. Otherwise the console's input is put into
+// single keys without echo from here on, so that keys typed while the box is
+// drawn wait for the menu unseen; the old mode comes back when the process
+// ends, Ctrl-C included.
 void hold_keyboard();

@@ -55,7 +55,7 @@ volatile sig_atomic_t pending[NSIG];
 sigset_t handled;        // blocked while the terminal is held
 sigset_t while_waiting;  // the mask during a wait: all of them let through
 bool held = false;
-bool ending = false;  // an ending signal was taken: output may no longer wait
+bool giving_up = false;  // the terminal is being given up: output may no longer wait
 
 void note_signal(int sig)
 {
@@ -91,7 +91,7 @@ void take_back()
 // process ends or stops right here.
 void give_up_for(int sig)
 {
-    ending = ends_program(sig);
+    giving_up = true;
     release_terminal();
     signal(sig, SIG_DFL);
     sigset_t only;
@@ -101,6 +101,7 @@ void give_up_for(int sig)
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &only, nullptr);
     catch_signal(sig, note_signal);
+    giving_up = false;
     // Continued: let the pending SIGCONT be noted.
     sigprocmask(SIG_SETMASK, &while_waiting, nullptr);
     sigprocmask(SIG_BLOCK, &handled, nullptr);
@@ -114,10 +115,12 @@ bool take_pending(int sig)
     return true;
 }
 
-bool ending_pending()
+// A signal that ends or stops the program: output waited for would hold it
+// up, and a stop repaints it all anyway.
+bool give_up_pending()
 {
     for (int sig = 1; sig < NSIG; ++sig)
-        if (pending[sig] && ends_program(sig))
+        if (pending[sig] && (ends_program(sig) || sig == SIGTSTP))
             return true;
     return false;
 }
@@ -194,14 +197,16 @@ bool wait_readable(int fd, int timeout_ms)
 bool wait_writable(int fd)
 {
     for (;;) {
-        if (ending || ending_pending())
+        if (giving_up || give_up_pending())
             return false;
         pollfd entry{fd, POLLOUT, 0};
         int ready = ppoll(&entry, 1, nullptr, &while_waiting);
         if (ready > 0)
             return (entry.revents & POLLOUT) != 0;
-        if (ready < 0 && errno != EINTR)
-            return false;
+        if (ready < 0 && errno != EINTR) {
+            timespec retry{0, 10 * 1000000L};  // cannot watch it: look again soon
+            ppoll(nullptr, 0, &retry, &while_waiting);
+        }
     }
 }
 

@@ -12,7 +12,7 @@ void release_terminal();
 bool wait_readable(int fd, int timeout_ms);
 
 // Waits until `fd` takes output; false when it never will, or a signal
-// that ends the program came first: then the output is to be given up.
+// that ends or stops the program came first: then the output is given up.
 bool wait_writable(int fd);
 
 // Handles the signals that came since the last wait.

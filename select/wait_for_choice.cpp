@@ -20,7 +20,8 @@ int wait_for_choice(PopupLayout& popup)
     for (;;) {
         // The deadline before the keyboard: once it is reached no key is read
         // any more, so that a stream of keys can never hold the time-out off.
-        if (now >= popup.deadline) {
+        // Input at its end gives up the same way.
+        if (now >= popup.deadline || keys_ended()) {
             set_cursor(0, 0);
             return 0;
         }

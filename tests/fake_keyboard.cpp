@@ -18,6 +18,7 @@ std::vector<Pending> later;
 int32_t start = 0;
 int32_t clock_now = 0;
 std::string output;
+bool ending = false;
 
 void arrive()
 {
@@ -33,7 +34,10 @@ void arrive()
 
 }  // namespace
 
-clock_seconds read_clock() { return clock_now; }
+clock_seconds read_clock()
+{
+    return clock_now;
+}
 
 bool key_available()
 {
@@ -46,6 +50,11 @@ bool key_available()
     return true;
 }
 
+bool keys_ended()
+{
+    return ending && keys.empty() && later.empty();
+}
+
 uint8_t read_key()
 {
     uint8_t byte = static_cast<uint8_t>(keys.at(0));
@@ -53,7 +62,10 @@ uint8_t read_key()
     return byte;
 }
 
-void write_standard_output(const char* text) { output += text; }
+void write_standard_output(const char* text)
+{
+    output += text;
+}
 
 namespace fake_keyboard {
 
@@ -63,11 +75,28 @@ void reset(int32_t start_time)
     later.clear();
     start = clock_now = start_time;
     output.clear();
+    ending = false;
 }
 
-void type(const std::string& bytes) { keys += bytes; }
-void type_after(int32_t seconds, const std::string& bytes) { later.push_back({start + seconds, bytes}); }
-int32_t now() { return clock_now; }
-std::string standard_output() { return output; }
+void type(const std::string& bytes)
+{
+    keys += bytes;
+}
+void end_keys()
+{
+    ending = true;
+}
+void type_after(int32_t seconds, const std::string& bytes)
+{
+    later.push_back({start + seconds, bytes});
+}
+int32_t now()
+{
+    return clock_now;
+}
+std::string standard_output()
+{
+    return output;
+}
 
 }  // namespace fake_keyboard

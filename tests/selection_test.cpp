@@ -35,8 +35,9 @@ std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
     return extended(scan::shift_f1 + k - 1);
 }
 
-// Runs the whole program over the fakes with `options` options.
-int run(int options, const std::string& keys)
+// Runs the whole program over the fakes with `options` options; with
+// `keys_end`, no key comes after `keys`.
+int run(int options, const std::string& keys, bool keys_end = false)
 {
     std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
     for (int k = 1; k <= options; ++k)
@@ -45,6 +46,8 @@ int run(int options, const std::string& keys)
     fake_screen::reset();
     fake_keyboard::reset();
     fake_keyboard::type(keys);
+    if (keys_end)
+        fake_keyboard::end_keys();
     return pickmenu_main(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -69,15 +72,15 @@ TEST(Selection, KeysAndTheirExitCodes)
     } cases[] = {
         {3, enter, 1, 1},
         {3, down + enter, 2, 2},
-        {3, up + enter, 3, 3},                    // wraps to the last
-        {3, down + down + down + enter, 1, 1},    // and back to the first
+        {3, up + enter, 3, 3},                  // wraps to the last
+        {3, down + down + down + enter, 1, 1},  // and back to the first
         {3, end + enter, 3, 3},
         {3, page_down + home + enter, 1, 1},
         {3, page_down + page_up + enter, 1, 1},
-        {3, page_down + page_down + enter, 3, 3}, // already there: nothing changes
-        {4, "3" + enter, 4, 4},                   // digit d is option d + 1
-        {4, "4" + f(5) + enter, 1, 1},            // beyond the count: nothing
-        {4, f(4), 4, 1},                          // chosen without moving the bar
+        {3, page_down + page_down + enter, 3, 3},  // already there: nothing changes
+        {4, "3" + enter, 4, 4},                    // digit d is option d + 1
+        {4, "4" + f(5) + enter, 1, 1},             // beyond the count: nothing
+        {4, f(4), 4, 1},                           // chosen without moving the bar
         {3, f(3), 3, 1},
         {2, f(1), 1, 1},
         {2, f(2), 2, 1},
@@ -128,6 +131,29 @@ TEST(Selection, AKeyWaitingAtTheDeadlineIsNotRead)
     EXPECT_EQ(run_until(0, {{299, enter}}), 1);
 }
 
+// Input at its end: the keys read before it still count, then the menu
+// gives up at once, the bar where they left it.
+TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
+{
+    const struct {
+        std::string keys;
+        int status;
+        int bar;
+    } cases[] = {
+        {"", 0, 1},
+        {down, 0, 2},
+        {down + down + enter, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        EXPECT_EQ(run(3, c.keys, true), c.status);
+        EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
+        EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
 TEST(Selection, TypeAheadIsHandledInOrder)
 {
     EXPECT_EQ(run(5, down + down + up + "4" + up + enter), 4);
@@ -154,8 +180,9 @@ TEST(KeyTables, SelectionStaysWithinTheOptions)
         for (int selected = 1; selected <= count; ++selected)
             for (int first = 0; first < 256; ++first)
                 for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
-                    KeyEffect e = key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
-                                             static_cast<uint8_t>(count), static_cast<int16_t>(selected));
+                    KeyEffect e =
+                        key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
+                                   static_cast<uint8_t>(count), static_cast<int16_t>(selected));
                     if (e.ends)
                         ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
                     else

@@ -111,8 +111,8 @@ std::string differences(const Screen& expected, const Screen& actual)
             const Cell& got = actual.cells[row][col];
             if (want == got || ++shown > 20)
                 continue;
-            out << "row " << row << ", col " << col << ": expected " << describe(want)
-                << ", got " << describe(got) << '\n';
+            out << "row " << row << ", col " << col << ": expected " << describe(want) << ", got "
+                << describe(got) << '\n';
         }
     if (shown > 20)
         out << "... " << shown - 20 << " more cells differ\n";
@@ -220,19 +220,19 @@ public:
     {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "c");
-        for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM", "FASTCLK.COM"})
+        for (const char* program : {"PICKMENU.COM", "PUSHKEYS.COM", "SCREEN.COM", "FASTCLK.COM",
+                                    "MOUSE.COM", "MEMORY.COM"})
             fs::copy_file(fs::path(DOS_PROGRAM_DIR) / program, folder_ / "c" / program);
         for (const fs::path& file : copied_in_)
             fs::copy_file(file, folder_ / "c" / file.filename());
         write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
-        write(folder_ / "dosbox.conf",
-              "[sdl]\nfullscreen=false\noutput=surface\n"
-              "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
-              "[cpu]\ncore=normal\ncycles=max\n"
-              "[mixer]\nnosound=true\n"
-              "[speaker]\npcspeaker=false\n"
-              "[dos]\nkeyboardlayout=none\n"
-              "[autoexec]\n");
+        write(folder_ / "dosbox.conf", "[sdl]\nfullscreen=false\noutput=surface\n"
+                                       "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
+                                       "[cpu]\ncore=normal\ncycles=max\n"
+                                       "[mixer]\nnosound=true\n"
+                                       "[speaker]\npcspeaker=false\n"
+                                       "[dos]\nkeyboardlayout=none\n"
+                                       "[autoexec]\n");
         std::string folder = folder_.string();
         std::string command = "cd '" + folder + "' && HOME='" + folder +
                               "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 120 '" +
@@ -306,7 +306,7 @@ struct DrawingExample {
 };
 
 const std::vector<Painted> go_a_b_box = {
-    {9, 37, "╔═════╗"},  {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
+    {9, 37, "╔═════╗"},   {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
     {13, 37, "║  B  ║▒"}, {14, 37, "╚═════╝▒"}, {15, 38, "▒▒▒▒▒▒▒"},
 };
 
@@ -369,11 +369,9 @@ const DrawingExample drawing_examples[] = {
       {4, 38, "▒▒▒▒▒▒▒"}},
      {1, 38, 5}},
     // The bar moves on and option 1 gets the box's attribute back.
-    {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box,
-     {13, 38, 5}},
+    {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box, {13, 38, 5}},
     // Equal halves: the bar does not show, the keys still work.
-    {"ATTR77", "12 40 7 7 Go A B", {key::down, key::enter}, 2, 0x77, go_a_b_box,
-     {13, 38, 5}},
+    {"ATTR77", "12 40 7 7 Go A B", {key::down, key::enter}, 2, 0x77, go_a_b_box, {13, 38, 5}},
 };
 
 const Screen expected_screen(const DrawingExample& example)
@@ -633,7 +631,9 @@ TEST_P(TimeOut, EndsWithExitCode0)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(time_out_cases)),
-                         [](const auto& info) { return std::string(time_out_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(time_out_cases[info.param].name);
+                         });
 
 // ---------------------------------------------------------------------------
 // The example batch file as it is shipped, on every branch. The shell drops
@@ -698,7 +698,9 @@ TEST_P(ExampleBatchFile, PrintsWhatWasChosen)
 
 INSTANTIATE_TEST_SUITE_P(Branches, ExampleBatchFile,
                          ::testing::Range(size_t{0}, std::size(example_cases)),
-                         [](const auto& info) { return std::string(example_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(example_cases[info.param].name);
+                         });
 
 TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
 {
@@ -729,11 +731,15 @@ struct QuotingCase {
 };
 
 const QuotingCase quoting_cases[] = {
-    {"BlanksInQuotesAndAnEmptyText", "12 40 1 14 \"Two  words\" \"a b\" \"\"", {"Two  words", "a b", ""}},
+    {"BlanksInQuotesAndAnEmptyText",
+     "12 40 1 14 \"Two  words\" \"a b\" \"\"",
+     {"Two  words", "a b", ""}},
     {"BackslashesBeforeQuotes",
      "12 40 1 14 x\\\"y a\\\\\"b c\" \\\\\\\"q c:\\dir\\ \"un\"quo\"ted\" \"x\"\"y\"",
      {"x\"y", "a\\b c", "\\\"q", "c:\\dir\\", "unquoted", "xy"}},
-    {"NumbersInQuotesAndAQuoteLeftOpen", "\" 12\" 40abc 1 14 Title A \"open quote", {"Title", "A", "open quote"}},
+    {"NumbersInQuotesAndAQuoteLeftOpen",
+     "\" 12\" 40abc 1 14 Title A \"open quote",
+     {"Title", "A", "open quote"}},
     {"TabsSeparate", "12\t40\t1\t14\tTabs\tA\tB", {"Tabs", "A", "B"}},
 };
 
@@ -770,7 +776,9 @@ TEST_P(WrongCount, WritesTheUsageTextAndDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, WrongCount, ::testing::Range(size_t{0}, std::size(wrong_calls)),
-                         [](const auto& info) { return std::string(wrong_calls[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(wrong_calls[info.param].name);
+                         });
 
 class Quoting : public ::testing::TestWithParam<size_t> {};
 
@@ -796,6 +804,193 @@ TEST_P(Quoting, SplitsTheTailIntoTheseTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, Quoting, ::testing::Range(size_t{0}, std::size(quoting_cases)),
-                         [](const auto& info) { return std::string(quoting_cases[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(quoting_cases[info.param].name);
+                         });
+
+// ---------------------------------------------------------------------------
+// The mouse driver's pointer over the box. DOSBox's driver draws it by
+// changing the attribute of the cell under it and puts back the cell it
+// saved when the pointer is hidden or moves.
+
+struct MouseCase {
+    const char* name;
+    int row;
+    int col;
+    std::vector<uint16_t> keys;
+    int exit_code;
+    int bar_row;
+};
+
+const MouseCase mouse_cases[] = {
+    {"DrawnOverThePointer", 12, 40, {key::escape}, 255, 12},
+    {"BarMovedUnderThePointer", 13, 40, {key::down, key::escape}, 255, 13},
+};
+
+// The pointer as DOSBox's driver draws it over a cell, with its masks.
+uint8_t under_pointer(uint8_t attribute)
+{
+    return static_cast<uint8_t>((attribute & 0x77) ^ 0x77);
+}
+
+Screen go_a_b_screen(int bar_row)
+{
+    DrawingExample go = drawing_examples[1];
+    go.bar = {bar_row, 38, 5};
+    return expected_screen(go);
+}
+
+const DosSession& mouse_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("mouse");
+        for (size_t i = 0; i < std::size(mouse_cases); ++i) {
+            const MouseCase& c = mouse_cases[i];
+            std::string name = run_name("M", i);
+            dos.add("SCREEN FILL");
+            dos.add("MOUSE SHOW " + std::to_string(c.row) + " " + std::to_string(c.col));
+            dos.add_keys(name, c.keys);
+            dos.add("PICKMENU 12 40 1 14 Go A B");
+            dos.add_exit_code_record(name);
+            dos.add("SCREEN SAVE " + name + "S.SCR");
+            dos.add("MOUSE HIDE");
+            dos.add("SCREEN SAVE " + name + ".SCR");
+        }
+        // Last: the driver is gone for good.
+        dos.add("MOUSE OFF");
+        dos.add_menu_run("NODRIVER", "12 40 1 14 Go A B", {key::down, key::enter});
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class MousePointer : public ::testing::TestWithParam<size_t> {};
+
+// While the menu waits and after it, the pointer shows over the box as it
+// is; hidden, it gives back the box's own cell.
+TEST_P(MousePointer, NeverPutsBackACellFromBeforeTheBox)
+{
+    const MouseCase& c = mouse_cases[GetParam()];
+    const DosSession& dos = mouse_session();
+    std::string name = run_name("M", GetParam());
+    ASSERT_TRUE(dos.keys_typed(name));
+    EXPECT_EQ(dos.exit_code(name), c.exit_code);
+    Screen expected = go_a_b_screen(c.bar_row);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(name, screen));
+    std::string wrong = differences(expected, screen);
+    EXPECT_TRUE(wrong.empty()) << "pointer hidden:\n" << wrong;
+
+    Cell& pointer = expected.cells[c.row][c.col];
+    pointer.attribute = under_pointer(pointer.attribute);
+    ASSERT_TRUE(dos.screen(name + "S", screen));
+    wrong = differences(expected, screen);
+    EXPECT_TRUE(wrong.empty()) << "pointer shown:\n" << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MousePointer, ::testing::Range(size_t{0}, std::size(mouse_cases)),
+                         [](const auto& info) {
+                             return std::string(mouse_cases[info.param].name);
+                         });
+
+TEST(NoMouseDriver, TheMenuWorksAsEver)
+{
+    const DosSession& dos = mouse_session();
+    ASSERT_TRUE(dos.keys_typed("NODRIVER"));
+    EXPECT_EQ(dos.exit_code("NODRIVER"), 2);
+    Screen screen{};
+    ASSERT_TRUE(dos.screen("NODRIVER", screen));
+    std::string wrong = differences(go_a_b_screen(13), screen);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+// ---------------------------------------------------------------------------
+// Too little memory. MEMORY LEAVE gives the next programs a block of a
+// chosen size with a block in use right behind it; the start-up must not
+// write past the block, whose control blocks MEMORY CHECK then finds intact.
+
+// What the start-up checks the block against, from the linker's map.
+int paragraphs_needed()
+{
+    std::ifstream map(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM.map");
+    for (std::string line; std::getline(map, line);)
+        if (line.find("paragraphs_needed =") != std::string::npos)
+            return static_cast<int>(std::stoul(line, nullptr, 16));
+    return 0;
+}
+
+struct MemoryCase {
+    const char* name;
+    int paragraphs;  // what the program's block holds
+    int exit_code;
+};
+
+const std::vector<MemoryCase>& memory_cases()
+{
+    static const std::vector<MemoryCase> cases = {
+        {"M290", 290, 254},
+        {"MLESS", paragraphs_needed() - 1, 254},
+        {"MEXACT", paragraphs_needed(), 1},
+    };
+    return cases;
+}
+
+// One DOSBox run for each: nothing undoes MEMORY LEAVE.
+const DosSession& memory_session(size_t index)
+{
+    static std::vector<DosSession> sessions = [] {
+        std::vector<DosSession> all;
+        for (const MemoryCase& c : memory_cases()) {
+            DosSession dos(std::string("memory") + c.name);
+            std::string name = c.name;
+            dos.add("SCREEN FILL");
+            dos.add("MEMORY LEAVE " + std::to_string(c.paragraphs));
+            dos.add("IF ERRORLEVEL 1 ECHO refused>MEMORY.ERR");
+            // Twice: DOS still starts programs in that block.
+            for (const std::string& run : {name, name + "2"}) {
+                dos.add_menu_run(run, "12 40 1 14 Go A B >" + run + ".OUT", {key::enter});
+                dos.add("MEMORY CHECK");
+                dos.add("IF ERRORLEVEL 1 ECHO broken>" + run + ".MCB");
+            }
+            EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+            all.push_back(dos);
+        }
+        return all;
+    }();
+    return sessions.at(index);
+}
+
+class ShortOfMemory : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ShortOfMemory, RefusesWithAMessageOrRunsAndDOSGoesOn)
+{
+    const MemoryCase& c = memory_cases()[GetParam()];
+    ASSERT_GT(paragraphs_needed(), 290) << "PICKMENU.COM.map";
+    const DosSession& dos = memory_session(GetParam());
+    ASSERT_EQ(dos.file("MEMORY.ERR"), "");
+    for (const std::string& name : {std::string(c.name), std::string(c.name) + "2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(dos.keys_typed(name));
+        EXPECT_EQ(dos.exit_code(name), c.exit_code);
+        EXPECT_EQ(dos.file(name + ".MCB"), "") << "memory control blocks broken";
+        Screen screen{};
+        ASSERT_TRUE(dos.screen(name, screen));
+        if (c.exit_code == 254) {
+            EXPECT_EQ(dos.file(name + ".OUT"), "Not enough memory.\r\n");
+            std::string wrong = differences(pattern_screen(), screen);
+            EXPECT_TRUE(wrong.empty()) << wrong;
+        } else {
+            EXPECT_EQ(dos.file(name + ".OUT"), "");
+            std::string wrong = differences(go_a_b_screen(12), screen);
+            EXPECT_TRUE(wrong.empty()) << wrong;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ShortOfMemory, ::testing::Range(size_t{0}, memory_cases().size()),
+                         [](const auto& info) {
+                             return std::string(memory_cases()[info.param].name);
+                         });
 
 }  // namespace

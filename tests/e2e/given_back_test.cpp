@@ -53,6 +53,14 @@ std::function<Clock::time_point(PtyTerminal&)> signalling(int sig)
     };
 }
 
+// Until the menu waits with nothing more to send.
+void start_menu(PtyTerminal& terminal, const std::vector<std::string>& args)
+{
+    terminal.start(pickmenu_launch(args));
+    ASSERT_TRUE(read_until(terminal, 0, box_corner));
+    settle(terminal);
+}
+
 void shrink_until_nothing_shows(PtyTerminal& terminal)
 {
     terminal.resize(6, 80);  // the box is on rows 9 to 16
@@ -246,9 +254,7 @@ TEST_P(GivenBack, EndsAsItShouldWithTheTerminalAsBefore)
 {
     const Condition& c = GetParam();
     PtyTerminal terminal(c.rows, c.cols);
-    terminal.start(pickmenu_launch(c.args));
-    ASSERT_TRUE(read_until(terminal, 0, box_corner));
-    settle(terminal);
+    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, c.args));
     c.prepare(terminal);
 
     Clock::time_point out = c.way_out(terminal);
@@ -275,9 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, GivenBack, testing::ValuesIn(conditions()),
 TEST(GivenBackWhileStopped, AfterAShrink)
 {
     PtyTerminal terminal(25, 80);
-    terminal.start(pickmenu_launch(typical_menu_args()));
-    ASSERT_TRUE(read_until(terminal, 0, box_corner));
-    settle(terminal);
+    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, typical_menu_args()));
     shrink_until_nothing_shows(terminal);
     terminal.signal(SIGTSTP);
     ASSERT_TRUE(terminal.wait_stopped(5000)) << terminal.status_text();
@@ -288,6 +292,25 @@ TEST(GivenBackWhileStopped, AfterAShrink)
     terminal.signal(SIGCONT);
     EXPECT_TRUE(read_until(terminal, continued, "\033[H"));  // holds the terminal again
     EXPECT_TRUE(ends_with(terminal, "\r", 1));
+}
+
+// Suspended on a terminal that stopped reading: the menu stops at once,
+// and after it is continued a signal still ends it.
+TEST(GivenBackWhileStopped, OutputStalled)
+{
+    PtyTerminal terminal(50, 200);
+    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, wide_menu()));
+    stall_the_output(terminal);
+    terminal.signal(SIGTSTP);  // sent, not typed: typing it would flush the output
+    ASSERT_TRUE(terminal.wait_stopped(2000)) << terminal.status_text();
+    EXPECT_EQ("", terminal.termios_changes());
+    terminal.signal(SIGCONT);
+    read_for(terminal, 300);  // stalled again by the repaint
+    terminal.signal(SIGTERM);
+    ASSERT_TRUE(terminal.wait_exit(2000)) << "still running";
+    EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
+    EXPECT_EQ("", terminal.termios_changes());
+    EXPECT_TRUE(colours_reset_at_end(terminal.output()));
 }
 
 // The caller's output processing (lower case shown as upper, CR sent as LF)

@@ -1,0 +1,7 @@
+#pragma once
+
+// A mouse driver's pointer is hidden while cells are written or read: the
+// driver would later put back the cell it saved under the pointer, and a
+// read would see the pointer's colours. This shows it again, once the
+// picture is complete.
+void show_mouse_pointer();
