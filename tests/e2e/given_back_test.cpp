@@ -1,3 +1,6 @@
+// The terminal given back, and the program ended as it should, under the
+// conditions that once kept it from that: stalls, floods, limits, signals of
+// every kind, shrinks, output processing, replies and keyboard protocols.
 #include <signal.h>
 #include <string.h>
 #include <sys/resource.h>
