@@ -103,10 +103,12 @@ std::vector<Cell> model_cells(const std::string& text, int& width)
         if (w == 0)
             continue;
         uint32_t next;
-        for (int n;
+        // At most 16 marks go with a character; the rest are left out.
+        for (int n, count = 0;
              (n = model_decode(text, at, next)) > 0 && !control(next) && model_width(next) == 0;
-             at += n)
-            cell.marks += text.substr(at, n);
+             at += n, ++count)
+            if (count < 16)
+                cell.marks += text.substr(at, n);
         if (width + w > widest_text)
             cell = Cell{' ', ""}, w = 1;
         cells.push_back(cell);

@@ -9,6 +9,10 @@
 
 namespace {
 
+// More zero-width characters than any terminal keeps with one character are
+// left out, so that a cell is never more than a few bytes to send.
+constexpr int most_marks = 16;
+
 struct Character {
     uint32_t cell;  // what put_cell gets; left_half marks a wide one
     int width;      // 0: zero-width with nothing before it to go with
@@ -50,10 +54,12 @@ const char* next_character(const char* text, Character& c)
     }
     s += length;
     c.marks = reinterpret_cast<const char*>(s);
-    if (c.width > 0)
-        for (int n; (n = mark_length(s)) > 0;)
-            s += n;
-    c.marks_length = static_cast<int>(reinterpret_cast<const char*>(s) - c.marks);
+    c.marks_length = 0;
+    for (int n, count = 0; c.width > 0 && (n = mark_length(s)) > 0; ++count) {
+        s += n;
+        if (count < most_marks)
+            c.marks_length += n;
+    }
     return reinterpret_cast<const char*>(s);
 }
 

@@ -12,11 +12,19 @@ namespace {
 
 using fake_screen::row_text;
 
+std::string times(int count, const std::string& text)
+{
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += text;
+    return all;
+}
+
 struct Case {
     const char* name;
     std::string text;
     int width;
-    const char* shown;  // row 3 from column 10, one more cell than the width
+    std::string shown;  // row 3 from column 10, one more cell than the width
 };
 
 TEST(Text, EachCharacterInTheCellsItTakes)
@@ -40,6 +48,8 @@ TEST(Text, EachCharacterInTheCellsItTakes)
         {"overlong and surrogate", "\xc0\xaf\xed\xa0\x80", 5, "└»φáÇ."},
         {"a mark with nothing before it", "\u0301x", 1, "x."},
         {"a mark after a control glyph", "\x01\u0301", 1, "☺\u0301."},
+        {"at most 16 marks with a character", "a" + times(20, "\u0301") + "b", 2,
+         "a" + times(16, "\u0301") + "b."},
     };
     for (const Case& c : cases) {
         fake_screen::reset();

@@ -149,3 +149,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(script_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A narrower terminal cuts a wide character at its edge: a blank shows in
+// its place, and the character comes back whole when the terminal grows.
+TEST(ScriptsResized, WideCharacterAtTheEdgeComesBackWhole)
+{
+    Picture whole = cyrillic_japanese_greek().with_bar(10, 31, 18);
+    Picture cut = whole;
+    cut.rows[4] = U"║ 日本語の ニュー ║▒";
+
+    PtyTerminal terminal;
+    start_over_prefilled_screen(terminal, script_cases[0].args);
+    Picture first = cyrillic_japanese_greek().with_bar(9, 31, 18);
+    ASSERT_TRUE(menu_shows(terminal, first)) << screen_mismatches(terminal, first);
+    terminal.send(down);
+    ASSERT_TRUE(menu_shows(terminal, whole)) << screen_mismatches(terminal, whole);
+    terminal.resize(25, 41, prefill_bytes(25, 41));
+    EXPECT_TRUE(menu_shows(terminal, cut)) << screen_mismatches(terminal, cut);
+    terminal.resize(25, 80, prefill_bytes(25, 80));
+    EXPECT_TRUE(menu_shows(terminal, whole)) << screen_mismatches(terminal, whole);
+    terminal.send("\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), 2);
+}
+
+}  // namespace
