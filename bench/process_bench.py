@@ -55,6 +55,7 @@ class Child:
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
         env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", LANG="C.UTF-8")
         env.pop("ESCDELAY", None)
+        env.pop("NO_COLOR", None)
         env.pop("NEWT_COLORS", None)
         # posix_spawn, not fork: a fork of this interpreter costs more than
         # the whole start of a small program. A session leader that opens a
@@ -289,12 +290,12 @@ class Screen:
             raise ValueError(f"CSI {final}")
 
 
-def reference_bytes(before, after, colours):
+def reference_bytes(before, after, colours, cursor):
     """One ESC[row;colH per run of changed cells in row-major order, one
     ESC[fg;bgm per change of colours along that order, each glyph in UTF-8,
-    and one ESC[1;1H at the end. `colours` is the pair the terminal is set to
-    before (None: unknown); returns the bytes, the changed cells and the pair
-    set at the end."""
+    and one ESC[row;colH at the end to where the cursor waits. `colours` is the
+    pair the terminal is set to before (None: unknown); returns the bytes, the
+    changed cells and the pair set at the end."""
     changed = sorted(pos for pos, cell in after.items() if before.get(pos) != cell)
     total, previous = 0, None
     for pos in changed:
@@ -306,16 +307,17 @@ def reference_bytes(before, after, colours):
             colours = (fg, bg)
         total += len(glyph.encode("utf-8"))
         previous = pos
-    return total + len("\x1b[1;1H"), len(changed), colours
+    return total + len(f"\x1b[{cursor[0] + 1};{cursor[1] + 1}H"), len(changed), colours
 
 
 def reference(run):
     screen = Screen()
     screen.feed(run["paint"])
-    painted = dict(screen.cells)
+    painted, waiting = dict(screen.cells), (screen.row, screen.col)
     screen.feed(run["down"])
-    paint_ref, paint_cells, colours = reference_bytes({}, painted, None)
-    down_ref, down_cells, _ = reference_bytes(painted, screen.cells, colours)
+    paint_ref, paint_cells, colours = reference_bytes({}, painted, None, waiting)
+    down_ref, down_cells, _ = reference_bytes(painted, screen.cells, colours,
+                                              (screen.row, screen.col))
     return paint_ref, paint_cells, down_ref, down_cells
 
 
@@ -442,7 +444,7 @@ def main():
             print(f"  {label:<44} {number(r):>8}  {verdict(r, limit)}")
         absolute = [
             ("CPU while waiting < 0.1 % of a core", f["cpu_percent"], 0.1, False),
-            ("Escape to exit <= 40 ms", f["exit_ms"], 40.0, True),
+            ("Escape to exit <= its 50 ms pause + 10 ms", f["exit_ms"], 60.0, True),
             ("first paint <= 1.15 x reference", paint / paint_ref, 1.15, True),
             ("one Down <= 1.15 x reference", down / down_ref, 1.15, True),
         ]

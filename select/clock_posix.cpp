@@ -17,26 +17,18 @@ time_t calendar_now()
 
 // Counted from the start of the process, so 32 bits last past 2038.
 const time_t base = calendar_now();
-bool run_out = false;
 
 }  // namespace
 
 // A step of the clock too far for 32 bits reads as far as they go.
 clock_seconds read_clock()
 {
-    if (run_out)
-        return INT32_MAX;
     time_t elapsed = calendar_now() - base;
     if (elapsed > INT32_MAX)
         return INT32_MAX;
     if (elapsed < INT32_MIN)
         return INT32_MIN;
     return static_cast<clock_seconds>(elapsed);
-}
-
-void run_clock_out()
-{
-    run_out = true;
 }
 
 int milliseconds_to_next_second()

@@ -116,13 +116,9 @@ void wait_for_bytes(int timeout_ms)
     if (count > 0) {
         feed(bytes, count);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-        // No key can come any more: a lone ESC before the end is still
-        // Escape. Without a terminal the wait is then over, as if it had
-        // timed out; a terminal that hung up is the hang-up signal's to end.
+        // No key can come any more: a lone ESC before the end is still Escape.
         at_end = true;
         pause_ended();
-        if (!keys_from_terminal)
-            run_clock_out();
     }
 }
 
@@ -182,7 +178,9 @@ uint8_t read_key()
 }
 
 // At end of input the menu still waits for its time-out.
+// Keys from a file or pipe end with it, once those read are taken; a
+// terminal that hung up is the hang-up signal's to end.
 bool keys_ended()
 {
-    return false;
+    return at_end && !keys_from_terminal && queue_head == queue_tail;
 }
