@@ -465,12 +465,15 @@ void flush_screen()
 void release_screen()
 {
     send_screen(cursor_row, cursor_col);
+    // Sent again where the terminal stopped taking output and lost it.
     if (coloured) {
         emit(reset, sizeof reset - 1);
         terminal_attribute = -1;
         coloured = false;
-        send_output();
     }
+    if (on_screen(cursor_row, cursor_col))
+        move_to(cursor_row, cursor_col);
+    send_output();
 }
 
 void release_screen_at_once()

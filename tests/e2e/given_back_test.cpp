@@ -33,6 +33,9 @@ struct Condition {
     int exit_code = -1;  // or, where a signal is to end it:
     int by_signal = 0;
     bool promptly = false;  // within two seconds of the way out
+    // Keys typed ahead outlive the program, and the terminal echoes them
+    // where its cursor is: it says nothing of where the program left it.
+    bool keys_left_over = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Condition& c)
@@ -203,6 +206,7 @@ std::vector<Condition> conditions()
         promptly(ending_by("OutputStalledThenCtrlC", typing("\x03"), SIGINT), stall_the_output)));
     all.push_back(on_a_wide_menu(promptly(
         ending_by("KeyFloodThenSigterm", terminate_during_flood, SIGTERM), [](PtyTerminal&) {})));
+    all.back().keys_left_over = true;
     all.push_back(promptly(ending_by("NoDescriptorsThenSigterm", signalling(SIGTERM), SIGTERM),
                            forbid_descriptors));
 
@@ -273,7 +277,9 @@ TEST_P(GivenBack, EndsAsItShouldWithTheTerminalAsBefore)
     }
     EXPECT_EQ("", terminal.termios_changes());
     EXPECT_TRUE(colours_reset_at_end(terminal.output()));
-    EXPECT_EQ(terminal.cursor(), std::make_pair(0, 0));  // back from the bar
+    if (!c.keys_left_over) {
+        EXPECT_EQ(terminal.cursor(), std::make_pair(0, 0));  // back from the bar
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, GivenBack, testing::ValuesIn(conditions()),
