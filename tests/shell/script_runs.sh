@@ -1,8 +1,11 @@
 #!/bin/sh
-# In tmux: while the menu waits the cursor stands on the highlighted option's
-# first character, for screen readers and magnifiers; at the end it is back
-# at the top-left corner. With NO_COLOR the bar is in reverse video.
-#   cursor_and_no_colour.sh PROGRAM
+# In tmux, as a script author meets the menu: a while-read loop keeps its
+# lines and the keys come from the terminal; a split key sequence is one key
+# within the Escape pause (ESCDELAY) and Escape after it; while the menu
+# waits the cursor stands on the highlighted option's first character, and
+# at the end it is back at the top-left corner; with NO_COLOR the bar is in
+# reverse video.
+#   script_runs.sh PROGRAM
 program=$1
 . "$(dirname "$0")/../../tools/tmux.sh"
 work=$(mktemp -d)
@@ -62,5 +65,31 @@ check "Alpha's row" "$(sed -n 13p "$work/screen")" "                            
 check "Beta's row, under the bar" "$(sed -n 14p "$work/screen" | grep -o "$esc\[7m   Beta   $esc\[0m")" \
     "$esc[7m   Beta   $esc[0m"
 finish Enter 2
+
+# A loop over the lines of a file: each menu answers the terminal's keys.
+printf 'one\ntwo\nthree\n' > "$work/lines"
+rm -f "$work/status"
+tmux_start "while read l; do '$program' 12 40 1 14 \"\$l\" Alpha Beta; echo \"\$l \$?\"; done < '$work/lines' > '$work/loop'; echo done > '$work/status'; sleep 60"
+for keys in Enter "Down Enter" Escape; do
+    tmux_wait_for_menu || exit 1
+    lines=$(wc -l < "$work/loop")
+    tmux_keys $keys
+    wait_until "the loop's next line" sh -c "[ \$(wc -l < '$work/loop') -gt $lines ]" || exit 1
+done
+wait_until "the loop's end" test -s "$work/status" || exit 1
+check "the loop's lines" "$(cat "$work/loop" | tr '\n' ,)" "one 1,two 2,three 255,"
+tmux_stop
+
+# ESC, 40 ms, then the rest of Down: one key within a 200 ms pause, Escape
+# after a 10 ms one.
+for case in 200:2 10:255; do
+    start "ESCDELAY=${case%:*}"
+    tmux_keys Escape
+    sleep 0.04
+    tmux_keys '[B' Enter
+    wait_until "the exit code" test -s "$work/status" || exit 1
+    check "split Down with ESCDELAY=${case%:*}" "$(cat "$work/status")" "${case#*:}"
+    tmux_stop
+done
 
 [ $failures -eq 0 ]
