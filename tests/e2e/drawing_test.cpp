@@ -105,12 +105,17 @@ Picture converted_texts()
 Picture longest_title_cut()
 {
     std::u32string dashes(124, U'─'), border(253, U'═'), blanks(126, U' ');
+    // clang-format off
     return picture_at(9, 0, 0x1E,
-                      {U"╔" + border + U"╗~", U"║ " + std::u32string(251, U'x') + U" ║▒",
+                      {U"╔" + border + U"╗~",
+                       U"║ " + std::u32string(251, U'x') + U" ║▒",
                        U"║ " + dashes + U"« »" + dashes + U" ║▒",
-                       U"║" + blanks + U"A" + blanks + U"║▒", U"║" + blanks + U"B" + blanks + U"║▒",
-                       U"╚" + border + U"╝▒", U"~" + std::u32string(255, U'▒')})
+                       U"║" + blanks + U"A" + blanks + U"║▒",
+                       U"║" + blanks + U"B" + blanks + U"║▒",
+                       U"╚" + border + U"╝▒",
+                       U"~" + std::u32string(255, U'▒')})
         .with_bar(12, 1, 253);
+    // clang-format on
 }
 
 Picture typical_in(int attribute)
