@@ -135,7 +135,8 @@ void key_decoding(benchmark::State& state)
         benchmark::DoNotOptimize(key);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
-    state.counters["keys"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
+    state.counters["keys"] =
+        benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

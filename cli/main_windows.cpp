@@ -16,8 +16,8 @@ char* args[max_args + 1];
 
 int main()
 {
-    if (WideCharToMultiByte(CP_UTF8, 0, GetCommandLineW(), -1, line, sizeof line, nullptr, nullptr)
-        == 0) {
+    if (WideCharToMultiByte(CP_UTF8, 0, GetCommandLineW(), -1, line, sizeof line, nullptr,
+                            nullptr) == 0) {
         line[0] = '\0';
     }
     int count = split_command_line(line, texts, sizeof texts, args, max_args);

@@ -19,10 +19,10 @@ inline std::unique_ptr<char[]> fuzz_text(const uint8_t* data, size_t size)
 }
 
 // A broken property ends the run; libFuzzer keeps the input that did it.
-#define FUZZ_REQUIRE(condition)                                                 \
-    do {                                                                        \
-        if (!(condition)) {                                                     \
-            fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-            abort();                                                            \
-        }                                                                       \
+#define FUZZ_REQUIRE(condition)                                                                    \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                \
+            abort();                                                                               \
+        }                                                                                          \
     } while (0)

@@ -165,8 +165,9 @@ struct Reference {
     // ESC ESC followed by a byte that starts no sequence, or a coded Escape.
     bool escape_at_byte(size_t p) const
     {
-        bool pair = p >= 2 && live_escape(p - 2) && live_escape(p - 1) && !run.paused_after[p - 2] &&
-                    !run.paused_after[p - 1] && bytes[p] != '[' && bytes[p] != 'O';
+        bool pair = p >= 2 && live_escape(p - 2) && live_escape(p - 1) &&
+                    !run.paused_after[p - 2] && !run.paused_after[p - 1] && bytes[p] != '[' &&
+                    bytes[p] != 'O';
         return pair || coded(p, esc);
     }
 };

@@ -4,14 +4,12 @@
 
 namespace {
 
-constexpr uint16_t days_before_month[12] = {0,   31,  59,  90,  120, 151,
-                                            181, 212, 243, 273, 304, 334};
+constexpr uint16_t days_before_month[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr int32_t days_from_1980_to_2040 = 60 * 365 + 15;
 
 }  // namespace
 
-clock_seconds calendar_seconds(int year, int month, int day, int hour, int minute,
-                               int second)
+clock_seconds calendar_seconds(int year, int month, int day, int hour, int minute, int second)
 {
     // Every fourth year from 1980 is a leap year up to 2099: 2000 is one.
     uint32_t years = static_cast<uint32_t>(year - 1980);

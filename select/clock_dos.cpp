@@ -1,5 +1,5 @@
-#include "select/calendar_seconds.h"
 #include "select/clock.h"
+#include "select/calendar_seconds.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ clock_seconds read_clock()
         // the old date: read the time again for the new date.
         DosDate after = read_date();
         if (same_date(date, after))
-            return calendar_seconds(date.year, date.month, date.day, (cx >> 8) & 0xFF,
-                                    cx & 0xFF, (dx >> 8) & 0xFF);
+            return calendar_seconds(date.year, date.month, date.day, (cx >> 8) & 0xFF, cx & 0xFF,
+                                    (dx >> 8) & 0xFF);
         date = after;
     }
 }

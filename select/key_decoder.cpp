@@ -105,9 +105,18 @@ bool csi_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
     return false;
 }
 
-bool is_parameter(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
-bool is_intermediate(uint8_t b) { return b >= 0x20 && b <= 0x2F; }
-bool is_final(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool is_parameter(uint8_t b)
+{
+    return b >= 0x30 && b <= 0x3F;
+}
+bool is_intermediate(uint8_t b)
+{
+    return b >= 0x20 && b <= 0x2F;
+}
+bool is_final(uint8_t b)
+{
+    return b >= 0x40 && b <= 0x7E;
+}
 
 void parameter(KeyDecoder& d, uint8_t b)
 {
@@ -146,7 +155,10 @@ void start_sequence(KeyDecoder& d, State state, bool plain)
     d.plain = plain;
 }
 
-bool starts_string(uint8_t b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
+bool starts_string(uint8_t b)
+{
+    return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X';
+}
 
 // The byte after an ESC that starts nothing yet.
 void after_escape(KeyDecoder& d, uint8_t b)
@@ -165,18 +177,18 @@ void after_escape(KeyDecoder& d, uint8_t b)
 }
 
 // Counts a byte taken by a mouse report or a string; true at `limit`.
-bool counted(KeyDecoder& d, uint16_t limit) { return ++d.numbers[0] >= limit; }
+bool counted(KeyDecoder& d, uint16_t limit)
+{
+    return ++d.numbers[0] >= limit;
+}
 
 }  // namespace
 
 bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
 {
     switch (d.state) {
-    case idle:
-        return idle_byte(d, b, key);
-    case escape:
-        after_escape(d, b);
-        return false;
+    case idle: return idle_byte(d, b, key);
+    case escape: after_escape(d, b); return false;
     case alt_escape:
         if (b == '[' || b == 'O') {
             after_escape(d, b);  // Alt with a key that sends a sequence
@@ -232,7 +244,8 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
         return idle_byte(d, b, key);
     case linux_function:
         d.state = idle;
-        return d.plain && b >= 'A' && b <= 'E' && extended(key, static_cast<uint8_t>(scan::f1 + (b - 'A')));
+        return d.plain && b >= 'A' && b <= 'E' &&
+               extended(key, static_cast<uint8_t>(scan::f1 + (b - 'A')));
     case ss3:
         if (is_parameter(b) || is_intermediate(b)) {
             d.state = ss3_modified;

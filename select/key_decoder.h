@@ -12,9 +12,9 @@ struct DecodedKey {
 
 struct KeyDecoder {
     uint8_t state = 0;
-    uint8_t parameters = 0;      // parameters seen in a control sequence, at most 4
-    uint16_t numbers[3] = {};    // the first three's values, capped; a byte count elsewhere
-    bool plain = true;           // no private marker, sub-parameter or intermediate
+    uint8_t parameters = 0;    // parameters seen in a control sequence, at most 4
+    uint16_t numbers[3] = {};  // the first three's values, capped; a byte count elsewhere
+    bool plain = true;         // no private marker, sub-parameter or intermediate
 };
 
 // Returns whether `key` was filled.

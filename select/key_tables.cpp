@@ -57,8 +57,10 @@ KeyEffect key_effect(uint8_t first, uint8_t scan, uint8_t option_count, int16_t 
     case Action::cancel: return {true, -1};
     case Action::choose: return {true, binding->option};
     case Action::select: return {false, binding->option};
-    case Action::up: return {false, static_cast<int16_t>(selected == 1 ? option_count : selected - 1)};
-    case Action::down: return {false, static_cast<int16_t>(selected == option_count ? 1 : selected + 1)};
+    case Action::up:
+        return {false, static_cast<int16_t>(selected == 1 ? option_count : selected - 1)};
+    case Action::down:
+        return {false, static_cast<int16_t>(selected == option_count ? 1 : selected + 1)};
     case Action::first: return {false, 1};
     case Action::last: return {false, option_count};
     }

@@ -19,16 +19,16 @@ TEST(Cp437, ArgumentsBecomeCodePageBytes)
         const char* cp437;
     } cases[] = {
         {"Alpha", "Alpha"},
-        {"Men\xC3\xBC", "Men\x81"},             // ü
+        {"Men\xC3\xBC", "Men\x81"},                // ü
         {"\xE2\x95\x94\xE2\x95\x90", "\xC9\xCD"},  // ╔═
-        {"\xE2\x98\xBA", "\x01"},               // ☺
-        {"\x01\x1B", "\x01\x1B"},               // control code points keep their bytes
-        {"\xE2\x82\xAC", "?"},                  // € is not in the code page
-        {"\xF0\x9F\x98\x80!", "?!"},            // nor is an emoji
-        {"\xFF\xFE", "\xFF\xFE"},               // not UTF-8: kept as it is
-        {"\xC3", "\xC3"},                       // cut short
-        {"\xC0\xAF", "\xC0\xAF"},               // overlong
-        {"\xED\xA0\x80", "\xED\xA0\x80"},       // a surrogate
+        {"\xE2\x98\xBA", "\x01"},                  // ☺
+        {"\x01\x1B", "\x01\x1B"},                  // control code points keep their bytes
+        {"\xE2\x82\xAC", "?"},                     // € is not in the code page
+        {"\xF0\x9F\x98\x80!", "?!"},               // nor is an emoji
+        {"\xFF\xFE", "\xFF\xFE"},                  // not UTF-8: kept as it is
+        {"\xC3", "\xC3"},                          // cut short
+        {"\xC0\xAF", "\xC0\xAF"},                  // overlong
+        {"\xED\xA0\x80", "\xED\xA0\x80"},          // a surrogate
         {"\xE2\x95", "\xE2\x95"},
     };
     for (const Case& c : cases)

@@ -41,7 +41,8 @@ TEST(Layout, RowsAndColumnsWrapModulo256)
     struct Case {
         const char* row;
         int center_row;
-    } cases[] = {{"12abc", 12}, {"abc", 0}, {"-1", 255}, {"256", 0}, {"300", 44}, {"--3", 0}, {"  7", 7}};
+    } cases[] = {{"12abc", 12}, {"abc", 0}, {"-1", 255}, {"256", 0},
+                 {"300", 44},   {"--3", 0}, {"  7", 7}};
     for (const Case& c : cases) {
         PopupLayout p = layout_of({c.row, c.row, "1", "14", "T", "a", "b"});
         EXPECT_EQ(p.center_row, c.center_row) << c.row;
@@ -93,7 +94,8 @@ TEST(Layout, HeightAndOptionCount)
     PopupLayout two = layout_of({"12", "40", "1", "14", "T", "a", "b"});
     EXPECT_EQ(two.option_count, 2);
     EXPECT_EQ(two.height, 6);
-    PopupLayout ten = layout_of({"12", "40", "1", "14", "T", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    PopupLayout ten =
+        layout_of({"12", "40", "1", "14", "T", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     EXPECT_EQ(ten.option_count, 10);
     EXPECT_EQ(ten.height, 14);
 }

@@ -42,10 +42,7 @@ void fill()
 bool dos_call(int& ax, int bx, int cx, const void* dx)
 {
     bool failed = false;
-    asm volatile("int $0x21"
-                 : "+a"(ax), "=@ccc"(failed)
-                 : "b"(bx), "c"(cx), "d"(dx)
-                 : "memory");
+    asm volatile("int $0x21" : "+a"(ax), "=@ccc"(failed) : "b"(bx), "c"(cx), "d"(dx) : "memory");
     return !failed;
 }
 

@@ -1,5 +1,5 @@
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/menu_run.h"
+#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(Arguments, HugeNumbersDrawAsTheirLowBits)
     ASSERT_NE(plain.find(box_corner), std::string::npos);
 
     const std::vector<std::string> numbers[] = {
-        {"4294967308", "65576", "17", "-65522"},                       // 2^32 + 12, 2^16 + 40, ...
+        {"4294967308", "65576", "17", "-65522"},  // 2^32 + 12, 2^16 + 40, ...
         {"7" + std::string(997, '0') + "12", "-4294967256", "+1", "0014"},  // 10^16 divides out
         {"  12abc", "40.5", "1e9", "\t14 x"},
     };

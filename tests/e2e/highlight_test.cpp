@@ -21,7 +21,10 @@ struct MoveCase {
     std::string fg = "14";  // colour arguments 1 and fg
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const MoveCase move_cases[] = {
     {"Down", down, 2},
@@ -45,7 +48,8 @@ const MoveCase move_cases[] = {
 
 class Highlight : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(Highlight, BarOnTheSelectedRowOnly) {
+TEST_P(Highlight, BarOnTheSelectedRowOnly)
+{
     const MoveCase& c = GetParam();
     std::vector<std::string> args = typical_menu_args();
     args[3] = c.fg;

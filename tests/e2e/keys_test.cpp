@@ -6,9 +6,11 @@
 
 namespace {
 
-std::vector<std::string> menu_of(int options) {
+std::vector<std::string> menu_of(int options)
+{
     std::vector<std::string> args{"12", "40", "1", "14", "Keys"};
-    for (int k = 1; k <= options; ++k) args.push_back("Option " + std::to_string(k));
+    for (int k = 1; k <= options; ++k)
+        args.push_back("Option " + std::to_string(k));
     return args;
 }
 
@@ -19,7 +21,10 @@ struct KeyCase {
     int exit_code;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Moves are followed by Enter, so the exit code shows where the bar went.
 // clang-format off
@@ -98,7 +103,8 @@ const KeyCase key_cases[] = {
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(Keys, EndWithTheirExitCode) {
+TEST_P(Keys, EndWithTheirExitCode)
+{
     const KeyCase& c = GetParam();
     PtyTerminal terminal;
     terminal.start(pickmenu_launch(menu_of(c.options)));
@@ -113,7 +119,8 @@ TEST_P(Keys, EndWithTheirExitCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::ValuesIn(key_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keys, TypedBeforeTheMenuAppearedAreKept) {
+TEST(Keys, TypedBeforeTheMenuAppearedAreKept)
+{
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(menu_of(3));
     launch.typeahead = "\x1b[B\x1b[B\r";

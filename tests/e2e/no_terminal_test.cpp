@@ -25,8 +25,8 @@ TEST(NoTerminal, KeysFromAPipeGiveTheRightExitCode)
         {3, "\033[21~\r", true, 1},  // F10 with three options does nothing
         {10, "\033[21~", false, 10},
         {10, "9\r", true, 10},
-        {3, "\033", true, 255},         // a lone ESC, then end of file
-        {3, "\033", false, 255},        // a lone ESC, then a pause
+        {3, "\033", true, 255},        // a lone ESC, then end of file
+        {3, "\033", false, 255},       // a lone ESC, then a pause
         {3, "\033\033[B\r", true, 1},  // Alt-Down does nothing
     };
     for (const auto& c : cases) {

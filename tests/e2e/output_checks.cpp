@@ -8,7 +8,9 @@ std::string first_position_outside(const std::string& output, int rows, int cols
     for (size_t i = 0; (i = output.find("\033[", i)) != std::string::npos; i += 2) {
         size_t j = i + 2;
         int numbers[2] = {1, 1}, count = 0, value = -1;
-        for (; j < output.size() && (isdigit(static_cast<unsigned char>(output[j])) || output[j] == ';'); ++j) {
+        for (; j < output.size() &&
+               (isdigit(static_cast<unsigned char>(output[j])) || output[j] == ';');
+             ++j) {
             if (output[j] == ';') {
                 if (count < 2)
                     numbers[count] = value < 0 ? 1 : value;

@@ -10,7 +10,8 @@ namespace {
 
 class Resize : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         start_over_prefilled_screen(terminal, typical_menu_args());
         ASSERT_TRUE(menu_shows(terminal, typical_menu(1)))
             << screen_mismatches(terminal, typical_menu(1));
@@ -20,12 +21,14 @@ protected:
 
     void resize(int rows, int cols) { terminal.resize(rows, cols, prefill_bytes(rows, cols)); }
 
-    void expect_menu(int bar_option) {
+    void expect_menu(int bar_option)
+    {
         EXPECT_TRUE(menu_shows(terminal, typical_menu(bar_option)))
             << screen_mismatches(terminal, typical_menu(bar_option)) << terminal.status_text();
     }
 
-    void expect_enter_chooses(int option) {
+    void expect_enter_chooses(int option)
+    {
         terminal.send("\r");
         ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
         EXPECT_EQ(terminal.exit_code(), option);
@@ -35,13 +38,15 @@ protected:
     PtyTerminal terminal;
 };
 
-TEST_F(Resize, LargerScreenGetsTheWholeBoxAgain) {
+TEST_F(Resize, LargerScreenGetsTheWholeBoxAgain)
+{
     resize(30, 100);
     expect_menu(2);
     expect_enter_chooses(2);
 }
 
-TEST_F(Resize, SmallerScreenGetsWhatFits) {
+TEST_F(Resize, SmallerScreenGetsWhatFits)
+{
     // Rows 14 on and columns 40 on are gone.
     resize(14, 40);
     expect_menu(2);
@@ -51,7 +56,8 @@ TEST_F(Resize, SmallerScreenGetsWhatFits) {
     expect_enter_chooses(3);
 }
 
-TEST_F(Resize, BoxComesBackWhenTheScreenGrowsAgain) {
+TEST_F(Resize, BoxComesBackWhenTheScreenGrowsAgain)
+{
     resize(14, 40);
     expect_menu(2);
     terminal.send("\x1b[B");

@@ -1,7 +1,7 @@
 #include <signal.h>
 
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/menu_run.h"
+#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
 
 namespace {

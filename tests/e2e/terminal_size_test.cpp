@@ -1,5 +1,5 @@
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/menu_run.h"
+#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
 
 namespace {
@@ -13,15 +13,12 @@ TEST(TerminalSize, TinyAndHugeTerminals)
         const char* row;
         const char* col;
     } cases[] = {
-        {1, 1, "0", "0"},
-        {1, 1, "12", "40"},
-        {500, 2000, "250", "250"},
-        {500, 2000, "255", "3"},
-        {3, 2000, "1", "1000"},
+        {1, 1, "0", "0"},        {1, 1, "12", "40"},     {500, 2000, "250", "250"},
+        {500, 2000, "255", "3"}, {3, 2000, "1", "1000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols) + " at " + c.row +
-                     "," + c.col);
+        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols) + " at " + c.row + "," +
+                     c.col);
         std::vector<std::string> args = typical_menu_args();
         args[0] = c.row;
         args[1] = c.col;

@@ -14,8 +14,10 @@ namespace {
 
 const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
-TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
-    if (access(faketime_library, R_OK) != 0) GTEST_SKIP() << faketime_library << " is not installed";
+TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed)
+{
+    if (access(faketime_library, R_OK) != 0)
+        GTEST_SKIP() << faketime_library << " is not installed";
 #ifdef PICKMENU_SANITIZED
     GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
 #endif
@@ -49,7 +51,6 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed) {
     std::string one_before = screen_mismatches(terminal, typical_menu((presses - 1) % 3 + 1));
     EXPECT_TRUE(last.empty() || one_before.empty()) << last;
 }
-
 
 // The calendar clock stepped forward by 2^31 to 2^32 seconds: too far for
 // 32 bits, but 300 seconds or more all the same, so the wait ends at once.

@@ -1,10 +1,12 @@
 #include "tests/e2e/typical_menu.h"
 
-std::vector<std::string> typical_menu_args() {
+std::vector<std::string> typical_menu_args()
+{
     return {"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
 }
 
-Picture typical_menu(int bar_option) {
+Picture typical_menu(int bar_option)
+{
     // clang-format off
     return picture_at(9, 34, 0x1E,
                       {U"╔══════════╗~",

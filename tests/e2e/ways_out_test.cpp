@@ -16,7 +16,10 @@ struct WayOut {
     int killed_by;
 };
 
-void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WayOut& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const WayOut ways_out[] = {
     {"Enter", "\r", 0, 2, 0},
@@ -31,13 +34,16 @@ const WayOut ways_out[] = {
 
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
-TEST_P(WaysOut, RestoreTheTerminalAndLeaveTheBox) {
+TEST_P(WaysOut, RestoreTheTerminalAndLeaveTheBox)
+{
     const WayOut& c = GetParam();
     PtyTerminal terminal;
     start_over_prefilled_screen(terminal, typical_menu_args());
-    ASSERT_TRUE(menu_shows(terminal, typical_menu(1))) << screen_mismatches(terminal, typical_menu(1));
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(1)))
+        << screen_mismatches(terminal, typical_menu(1));
     terminal.send("\x1b[B");
-    ASSERT_TRUE(menu_shows(terminal, typical_menu(2))) << screen_mismatches(terminal, typical_menu(2));
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(2)))
+        << screen_mismatches(terminal, typical_menu(2));
 
     if (c.sig != 0)
         terminal.signal(c.sig);
@@ -59,7 +65,8 @@ TEST_P(WaysOut, RestoreTheTerminalAndLeaveTheBox) {
 INSTANTIATE_TEST_SUITE_P(Cases, WaysOut, ::testing::ValuesIn(ways_out),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WaysOut, TerminalModeWhileWaiting) {
+TEST(WaysOut, TerminalModeWhileWaiting)
+{
     PtyTerminal terminal;
     terminal.start(pickmenu_launch(typical_menu_args()));
     ASSERT_TRUE(menu_shows(terminal, typical_menu(1), blank_cell));
@@ -71,10 +78,12 @@ TEST(WaysOut, TerminalModeWhileWaiting) {
     EXPECT_TRUE(terminal.wait_exit());
 }
 
-TEST(WaysOut, StopGivesTheTerminalBackAndContinueRepaints) {
+TEST(WaysOut, StopGivesTheTerminalBackAndContinueRepaints)
+{
     PtyTerminal terminal;
     start_over_prefilled_screen(terminal, typical_menu_args());
-    ASSERT_TRUE(menu_shows(terminal, typical_menu(1))) << screen_mismatches(terminal, typical_menu(1));
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(1)))
+        << screen_mismatches(terminal, typical_menu(1));
     terminal.send("\x1b[B");
     ASSERT_TRUE(menu_shows(terminal, typical_menu(2)));
 
