@@ -177,7 +177,6 @@ uint8_t read_key()
     return queue[queue_head++];
 }
 
-// At end of input the menu still waits for its time-out.
 // Keys from a file or pipe end with it, once those read are taken; a
 // terminal that hung up is the hang-up signal's to end.
 bool keys_ended()
