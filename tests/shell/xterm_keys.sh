@@ -52,6 +52,8 @@ cases=(
     '3|End End Return|3'
     '3|Next Prior Down Return|2'
     '3|Next Return|3'
+    '3|Up Home Return|1'
+    '3|Up Prior Return|1'
     '3|Down KP_Enter|2'
     '3|F1|1'
     '3|F2|2'
