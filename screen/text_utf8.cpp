@@ -37,8 +37,9 @@ struct Character {
     int marks_length;
 };
 
-// A zero-width character at `s`: its length in bytes, or 0. The marks of a
-// character end at one left out: the bytes sent must stay as they are.
+// A zero-width character at `s`: its length in bytes, or 0. A character's
+// marks are sent as the bytes they are, so they end at one left out; marks
+// after that have nothing to go with and are left out as well.
 int mark_length(const unsigned char* s)
 {
     uint32_t code_point;
