@@ -156,7 +156,9 @@ struct Reference {
             return true;
         static const int numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
         std::vector<int> tilde = parameters(p, '~');
-        return tilde.size() == 1 && tilde[0] == numbers[k - 1];
+        std::vector<int> sun = parameters(p, 'z');
+        return (tilde.size() == 1 && tilde[0] == numbers[k - 1]) ||
+               (sun.size() == 1 && sun[0] == 223 + k);
     }
 
     // Any ESC that nothing took is Escape at a pause: ESC ESC as well.

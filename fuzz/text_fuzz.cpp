@@ -69,6 +69,23 @@ bool control(uint32_t cp)
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
+// What never reaches the terminal: the joiner and the direction controls
+// not at all, the noncharacters as '?'.
+bool left_out(uint32_t cp)
+{
+    static const uint32_t all[] = {0x200D, 0x200E, 0x200F, 0x061C, 0x202A, 0x202B, 0x202C,
+                                   0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (uint32_t c : all)
+        if (cp == c)
+            return true;
+    return false;
+}
+
+bool noncharacter(uint32_t cp)
+{
+    return cp % 0x10000 == 0xFFFE || cp % 0x10000 == 0xFFFF || (cp >= 0xFDD0 && cp <= 0xFDEF);
+}
+
 struct Cell {
     uint32_t character;
     std::string marks;
@@ -93,8 +110,10 @@ std::vector<Cell> model_cells(const std::string& text, int& width)
             length = 1;
         } else if (cp < 0x20 || cp == 0x7F) {
             cell.character = cp;
-        } else if (control(cp) || cp == 0x2028 || cp == 0x2029) {
+        } else if (control(cp) || cp == 0x2028 || cp == 0x2029 || noncharacter(cp)) {
             cell.character = '?';
+        } else if (left_out(cp)) {
+            w = 0;
         } else {
             w = model_width(cp);
             cell.character = unicode_character | cp | (w == 2 ? left_half : 0);
@@ -104,8 +123,8 @@ std::vector<Cell> model_cells(const std::string& text, int& width)
             continue;
         uint32_t next;
         // At most 16 marks go with a character; the rest are left out.
-        for (int n, count = 0;
-             (n = model_decode(text, at, next)) > 0 && !control(next) && model_width(next) == 0;
+        for (int n, count = 0; (n = model_decode(text, at, next)) > 0 && !control(next) &&
+                               !left_out(next) && model_width(next) == 0;
              at += n, ++count)
             if (count < 16)
                 cell.marks += text.substr(at, n);
@@ -162,13 +181,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A code page glyph, or a character that is no control; marks alike.
         uint32_t cp = cell.character & 0x1FFFFF;
         if (cell.character & unicode_character)
-            FUZZ_REQUIRE(!control(cp) && cp != 0x2028 && cp != 0x2029);
+            FUZZ_REQUIRE(!control(cp) && cp != 0x2028 && cp != 0x2029 && !left_out(cp) &&
+                         !noncharacter(cp));
         else
             FUZZ_REQUIRE(cell.character < 256);
         for (size_t at = 0; at < cell.marks.size();) {
             uint32_t mark;
             int n = model_decode(cell.marks, at, mark);
-            FUZZ_REQUIRE(n > 0 && !control(mark) && model_width(mark) == 0);
+            FUZZ_REQUIRE(n > 0 && !control(mark) && !left_out(mark) && model_width(mark) == 0);
             at += static_cast<size_t>(n);
         }
     }

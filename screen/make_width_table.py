@@ -10,7 +10,9 @@ but the soft hyphen and the signs that span the digits after them (both are
 seen), and the Hangul vowels and final consonants that join the syllable
 before them. Two cells: East Asian Wide and Fullwidth, and emoji that show
 as emoji by default, but the regional indicators, two of which make one flag
-two cells wide. One cell: the rest. Controls never reach the table's users.
+two cells wide; also the circled numbers on black squares and the hexagram
+symbols, which terminals and the C library draw in two cells whatever their
+East Asian Width. One cell: the rest. Controls never reach the table's users.
 """
 
 import os
@@ -54,6 +56,8 @@ def widths():
         if f[1] in ("W", "F"):
             for cp in code_points(f[0]):
                 width[cp] = 2
+    for cp in list(range(0x3248, 0x3250)) + list(range(0x4DC0, 0x4E00)):
+        width[cp] = 2
     regional_indicators = range(0x1F1E6, 0x1F200)
     for f in fields("emoji/emoji-data.txt"):
         if f[1] == "Emoji_Presentation":

@@ -9,6 +9,23 @@
 
 namespace {
 
+// Characters that act on the terminal's layout rather than show: the
+// joiner makes some terminals put the next character into the cell before,
+// across a cursor move too, and the direction controls reverse or shift
+// what follows. They are left out, with no cell.
+bool left_out(uint32_t code_point)
+{
+    return code_point == 0x200D || code_point == 0x200E || code_point == 0x200F ||
+           code_point == 0x061C || (code_point >= 0x202A && code_point <= 0x202E) ||
+           (code_point >= 0x2066 && code_point <= 0x2069);
+}
+
+// Code points Unicode keeps from ever being characters; terminals drop them.
+bool noncharacter(uint32_t code_point)
+{
+    return (code_point & 0xFFFE) == 0xFFFE || (code_point >= 0xFDD0 && code_point <= 0xFDEF);
+}
+
 // More zero-width characters than any terminal keeps with one character are
 // left out, so that a cell is never more than a few bytes to send.
 constexpr int most_marks = 16;
@@ -20,13 +37,16 @@ struct Character {
     int marks_length;
 };
 
-// A zero-width character at `s`: its length in bytes, or 0.
+// A zero-width character at `s`: its length in bytes, or 0. A character's
+// marks are sent as the bytes they are, so they end at one left out; marks
+// after that have nothing to go with and are left out as well.
 int mark_length(const unsigned char* s)
 {
     uint32_t code_point;
     int length = decode_utf8(s, code_point);
     bool control = code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
-    return length > 0 && !control && character_width(code_point) == 0 ? length : 0;
+    bool shown = !control && !left_out(code_point);
+    return length > 0 && shown && character_width(code_point) == 0 ? length : 0;
 }
 
 // Reads the character at `text` and the marks after it; returns what follows.
@@ -46,8 +66,10 @@ const char* next_character(const char* text, Character& c)
     } else if (code_point < 0x20 || code_point == 0x7F) {
         c.cell = code_point;
     } else if ((code_point >= 0x80 && code_point <= 0x9F) || code_point == 0x2028 ||
-               code_point == 0x2029) {
-        c.cell = '?';  // C1 controls, and the separators that would end a line
+               code_point == 0x2029 || noncharacter(code_point)) {
+        c.cell = '?';  // C1 controls, line-ending separators, noncharacters
+    } else if (left_out(code_point)) {
+        c.width = 0;
     } else {
         c.width = character_width(code_point);
         c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);

@@ -79,6 +79,22 @@ bool tilde_key(uint16_t number, DecodedKey& key)
     return extended(key, keys[number]);
 }
 
+// ESC [ n z: xterm's Sun function-key mode.
+bool sun_key(uint16_t number, DecodedKey& key)
+{
+    using namespace scan;
+    constexpr uint16_t first = 214;
+    // clang-format off
+    static constexpr uint8_t keys[] = {
+        home, 0,  page_up, 0,  0,  0,  end, 0,  page_down, 0,
+        f1,   f2, f3,      f4, f5, f6, f7,  f8, f9,        f10,
+    };
+    // clang-format on
+    if (number < first || number - first >= int(sizeof keys) || keys[number - first] == 0)
+        return false;
+    return extended(key, keys[number - first]);
+}
+
 // A key by its character code, as keyboard protocols left on by another
 // program send it: only the keys that mean something here.
 bool coded_key(uint16_t code, DecodedKey& key)
@@ -97,6 +113,8 @@ bool csi_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
         return cursor_final(final, key);
     if (final == '~' && d.parameters == 1)
         return tilde_key(n[0], key);
+    if (final == 'z' && d.parameters == 1)
+        return sun_key(n[0], key);
     // ESC [ 27 ; 1 ; code ~, and ESC [ code u or ESC [ code ; 1 u: unmodified.
     if (final == '~' && d.parameters == 3 && n[0] == 27 && n[1] == 1)
         return coded_key(n[2], key);

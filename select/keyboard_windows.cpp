@@ -58,6 +58,30 @@ bool is_modifier(WORD key)
     }
 }
 
+// The cursor and paging keys by their virtual key code, whatever scan code
+// comes with it: an input method's or a packet's event can carry any.
+uint8_t listed_scan_code(WORD key)
+{
+    switch (key) {
+    case VK_UP: return scan::up;
+    case VK_DOWN: return scan::down;
+    case VK_HOME: return scan::home;
+    case VK_END: return scan::end;
+    case VK_PRIOR: return scan::page_up;
+    case VK_NEXT: return scan::page_down;
+    default: return scan::none;
+    }
+}
+
+// A typed character is a byte of the code page; a control's glyph there
+// would stand for the control, so those are '?'.
+int character_bytes(WCHAR typed, uint8_t bytes[2])
+{
+    int character = unicode_to_cp437(typed);
+    bytes[0] = uint8_t(character < 0x20 || character == 0x7F ? '?' : character);
+    return 1;
+}
+
 // The one or two protocol bytes of a key press, or none for a modifier alone.
 int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
 {
@@ -89,13 +113,10 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
         bytes[0] = code == VK_RETURN ? 0x0D : 0x1B;
         return 1;
     }
-    if (key.uChar.UnicodeChar != 0) {
-        int character = unicode_to_cp437(key.uChar.UnicodeChar);
-        bytes[0] = uint8_t(character < 0x20 || character == 0x7F ? '?' : character);
-        return 1;
-    }
-    bytes[1] = uint8_t(key.wVirtualScanCode);
-    return 2;
+    bytes[1] = listed_scan_code(code);
+    if (bytes[1] != scan::none || key.uChar.UnicodeChar == 0)
+        return 2;  // a key without a character that is not listed does nothing
+    return character_bytes(key.uChar.UnicodeChar, bytes);
 }
 
 // Takes one console event and keeps the key it brings, if any.
@@ -105,11 +126,19 @@ void take_event()
     DWORD count = 0;
     if (!ReadConsoleInputW(input, &event, 1, &count) || count == 0)
         return;
-    if (event.EventType != KEY_EVENT || !event.Event.KeyEvent.bKeyDown)
+    if (event.EventType != KEY_EVENT)
         return;
-    key_length = key_bytes(event.Event.KeyEvent, key);
+    const KEY_EVENT_RECORD& record = event.Event.KeyEvent;
+    // A character typed as Alt and keypad digits comes with Alt's release.
+    bool alt_typed =
+        !record.bKeyDown && record.wVirtualKeyCode == VK_MENU && record.uChar.UnicodeChar != 0;
+    if (!record.bKeyDown && !alt_typed)
+        return;
+    key_length =
+        alt_typed ? character_bytes(record.uChar.UnicodeChar, key) : key_bytes(record, key);
     key_next = 0;
-    repeats = key_length > 0 ? event.Event.KeyEvent.wRepeatCount : 0;
+    // Some tools that put events into the input leave the count at 0.
+    repeats = key_length == 0 ? 0 : record.wRepeatCount > 0 ? record.wRepeatCount : 1;
 }
 
 // Takes one byte, no more, so that the rest of a shared input stays for

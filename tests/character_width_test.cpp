@@ -71,7 +71,7 @@ TEST(CharacterWidth, DiffersFromWcwidthOnlyForTheListedReasons)
     std::vector<bool> known = assigned();
     std::vector<bool> new_in_15 = listed("DerivedAge.txt", "15.0");
 
-    long unassigned = 0, newer = 0, glibc_wide = 0;
+    long unassigned = 0, newer = 0;
     std::ostringstream unexplained;
     for (uint32_t cp = 0; cp < 0x110000; ++cp) {
         if (control(cp) || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0x2028 || cp == 0x2029)
@@ -86,19 +86,12 @@ TEST(CharacterWidth, DiffersFromWcwidthOnlyForTheListedReasons)
             ++unassigned;
         } else if (new_in_15[cp] && theirs == -1) {
             ++newer;  // the C library's Unicode is older than 15.0
-        } else if (theirs == 2 && ours == 1 &&
-                   ((cp >= 0x3248 && cp <= 0x324F) || (cp >= 0x4DC0 && cp <= 0x4DFF))) {
-            // Circled numbers on black squares and the hexagram symbols:
-            // the C library takes their blocks as wide, Unicode gives them
-            // ambiguous or neutral width, one cell.
-            ++glibc_wide;
         } else {
             unexplained << std::hex << "U+" << cp << ": ours " << ours << ", wcwidth " << theirs
                         << "\n";
         }
     }
     EXPECT_EQ(unexplained.str(), "");
-    RecordProperty("glibc_wide", static_cast<int>(glibc_wide));
     RecordProperty("unassigned", static_cast<int>(unassigned));
     RecordProperty("new_in_15", static_cast<int>(newer));
 }
@@ -113,6 +106,8 @@ TEST(CharacterWidth, ScriptsTheMenusShow)
         {0x65E5, 2}, {0x3042, 2}, {0xAC00, 2}, {0xFF21, 2},  {0x1F600, 2}, {0x0301, 0},
         {0xFE0F, 0}, {0x200D, 0}, {0x00AD, 1}, {0x1160, 0},  {0x0600, 1},  {0x1F1E6, 1},
         {0x2554, 1}, {0x2592, 1}, {0x263A, 1}, {0x20000, 2}, {0xE000, 1},  {0x10FFFF, 1},
+        {0x3247, 2}, {0x3248, 2}, {0x324F, 2}, {0x3250, 2},  {0x4DBF, 2},  {0x4DC0, 2},
+        {0x4DFF, 2}, {0x4E00, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(character_width(c.cp), c.width) << std::hex << c.cp;

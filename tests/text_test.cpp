@@ -50,12 +50,40 @@ TEST(Text, EachCharacterInTheCellsItTakes)
         {"a mark after a control glyph", "\x01\u0301", 1, "☺\u0301."},
         {"at most 16 marks with a character", "a" + times(20, "\u0301") + "b", 2,
          "a" + times(16, "\u0301") + "b."},
+        {"hexagram and circled number on a black square", "\u4DC0\u3248a", 5, "\u4DC0\u3248a."},
+        {"joiner between emoji left out", "\U0001F469\u200D\U0001F4BB", 4, "\U0001F469\U0001F4BB."},
+        {"joiner after a selector left out", "\U0001F3F3\uFE0F\u200D\U0001F308", 3,
+         "\U0001F3F3\uFE0F\U0001F308."},
+        {"joiner in a conjunct left out", "\u0DC1\u0DCA\u200D\u0DBB\u0DD3", 2,
+         "\u0DC1\u0DCA\u0DBB\u0DD3."},
+        {"joiner at the end left out", "abcdef\u200D", 6, "abcdef."},
+        {"marks after a joiner have nothing to go with", "a\u200D\u0301b", 2, "ab."},
+        {"other zero-width characters kept", "a\u200Bb\u200Cc", 3, "a\u200Bb\u200Cc."},
+        {"direction control first", "\u202Eab", 2, "ab."},
+        {"noncharacters", "\uFDD0\uFDEF\uFFFE\uFFFF\U0001FFFE\U0010FFFF", 6, "??????."},
+        {"next to the noncharacters", "\uFDCF\uFDF0\uFFFD\U0001FFFD", 4,
+         "\uFDCF\uFDF0\uFFFD\U0001FFFD."},
     };
     for (const Case& c : cases) {
         fake_screen::reset();
         EXPECT_EQ(text_width(c.text.c_str()), c.width) << c.name;
         put_text(3, 10, 0x1E, c.text.c_str());
         EXPECT_EQ(row_text(3, 10, 10 + c.width), c.shown) << c.name;
+    }
+}
+
+// The controls of writing direction would reorder or shift what the
+// terminal shows after them: none reaches it, and none takes a cell.
+TEST(Text, DirectionControlsAreLeftOut)
+{
+    const char* const controls[] = {"\u200E", "\u200F", "\u061C", "\u202A", "\u202B", "\u202C",
+                                    "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    for (const char* control : controls) {
+        std::string text = std::string("a") + control + "b\u0301" + control;
+        fake_screen::reset();
+        EXPECT_EQ(text_width(text.c_str()), 2) << text;
+        put_text(3, 10, 0x1E, text.c_str());
+        EXPECT_EQ(row_text(3, 10, 12), "ab\u0301.") << text;
     }
 }
 

@@ -57,3 +57,14 @@ tmux_use_menu() {
     tmux_keys $2    # one key name a word
     wait_until "$3" test -s "$3"
 }
+
+# tmux_rows_are FIRST LAST EXPECTED: the screen's rows FIRST to LAST
+# (counted from 0), blanks at their ends left out, are the file EXPECTED;
+# where they are not, says how they differ.
+tmux_rows_are() {
+    tmux_run capture-pane -p -t menu | sed -n "$(($1 + 1)),$(($2 + 1))p" | sed 's/ *$//' |
+        diff "$3" - >"$3.diff" && return 0
+    echo "the screen's rows $1 to $2 differ:"
+    cat "$3.diff"
+    return 1
+}

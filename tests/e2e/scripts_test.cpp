@@ -89,6 +89,26 @@ Picture wide_at_the_right_edge()
     // clang-format on
 }
 
+// Hexagrams are two cells. The joiners are never sent, so that no terminal
+// joins the character after one into the cell before it: each emoji of a
+// sequence takes its own cells, and the frame after a joiner at the end of
+// a text stays when the bar passes.
+Picture hexagrams_and_joiners()
+{
+    // clang-format off
+    return picture_at(8, 34, 0x1E,
+                      {U"╔══════════╗~",
+                       U"║  ䷀䷁ Yi ║▒",
+                       U"║ ───«»─── ║▒",
+                       U"║ 👩💻👩💻 ║▒",
+                       U"║    ශ්රී    ║▒",
+                       U"║  abcdef  ║▒",
+                       U"║  \u3248\u324F\u4DFF  ║▒",
+                       U"╚══════════╝▒",
+                       U"~▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
+}
+
 const ScriptCase script_cases[] = {
     {"CyrillicJapaneseGreek",
      {"10", "40", "1", "14", "Выбор", "Привет", "日本語のメニュー", "Ελληνικά", "café"},
@@ -114,6 +134,15 @@ const ScriptCase script_cases[] = {
      std::string(down) + down,
      7,
      3},
+    {"HexagramsAndJoiners",
+     {"12", "40", "1", "14", "䷀䷁ Yi", "👩\u200D💻👩\u200D💻", "ශ්\u200Dරී", "abcdef\u200D",
+      "\u3248\u324F\u4DFF"},
+     hexagrams_and_joiners(),
+     10,
+     11,
+     std::string(end) + "\x1b[A\x1b[A",
+     12,
+     2},
     {"WideAtTheRightEdge",
      {"12", "78", "1", "14", "T", "a日本", "b"},
      wide_at_the_right_edge(),
@@ -173,6 +202,60 @@ TEST(ScriptsResized, WideCharacterAtTheEdgeComesBackWhole)
     terminal.send("\r");
     ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing in a text acts on the terminal: the direction controls and the
+// joiner are never sent and take no cell, noncharacters show as '?'.
+TEST(ScriptsLeftOut, DirectionControlsJoinersAndNoncharactersNeverSent)
+{
+    const std::vector<std::string> left_out = {
+        "\u200D", "\u200E", "\u200F", "\u061C", "\u202A", "\u202B", "\u202C",
+        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    const std::vector<std::string> noncharacters = {
+        "\uFDD0", "\uFDEF", "\uFFFE", "\uFFFF", "\U0001FFFE", "\U0010FFFF",
+    };
+    std::vector<std::string> args = {"12", "40", "1", "14", "Dir"};
+    for (size_t first = 0; first < left_out.size(); first += 4) {
+        std::string option = "a";
+        for (size_t k = first; k < first + 4 && k < left_out.size(); ++k)
+            option += left_out[k] + std::string(1, char('b' + k - first));
+        args.push_back(option);
+    }
+    std::string marked = "p";
+    for (const std::string& n : noncharacters)
+        marked += n + "q";
+    args.push_back(marked);
+    // clang-format off
+    Picture p = picture_at(8, 32, 0x1E,
+                           {U"╔═══════════════╗~",
+                            U"║      Dir      ║▒",
+                            U"║ ─────« »───── ║▒",
+                            U"║     abcde     ║▒",
+                            U"║     abcde     ║▒",
+                            U"║     abcde     ║▒",
+                            U"║      ab       ║▒",
+                            U"║ p?q?q?q?q?q?q ║▒",
+                            U"╚═══════════════╝▒",
+                            U"~▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"});
+    // clang-format on
+
+    PtyTerminal terminal;
+    start_over_prefilled_screen(terminal, args);
+    Picture first = p.with_bar(11, 33, 15);
+    ASSERT_TRUE(menu_shows(terminal, first)) << screen_mismatches(terminal, first);
+    terminal.send(std::string(end) + down + down + down + down);
+    Picture moved = p.with_bar(14, 33, 15);
+    EXPECT_TRUE(menu_shows(terminal, moved)) << screen_mismatches(terminal, moved);
+    EXPECT_TRUE(ends_with(terminal, "\r", 4));
+    for (const std::string& bytes : left_out)
+        EXPECT_EQ(terminal.output().find(bytes), std::string::npos);
+    for (const std::string& bytes : noncharacters)
+        EXPECT_EQ(terminal.output().find(bytes), std::string::npos);
 }
 
 }  // namespace

@@ -22,13 +22,8 @@ awk -v args="$arguments" '
 tmux_use_menu "$pickmenu $arguments; echo \$? >$work/code; sleep 60" "Down Enter" "$work/code" ||
     exit 1
 # The box stays when the program ends: rows 6 to 14 of the screen.
-tmux_run capture-pane -p -t menu | sed -n '7,15p' | sed 's/ *$//' >"$work/shown"
 failures=0
-if ! cmp -s "$work/expected" "$work/shown"; then
-    echo "the screen differs from the README:"
-    diff "$work/expected" "$work/shown"
-    failures=1
-fi
+tmux_rows_are 6 14 "$work/expected" || failures=1
 if [ "$(cat "$work/code")" != 2 ]; then
     echo "Down and Enter gave exit code $(cat "$work/code"), not 2"
     failures=1

@@ -21,6 +21,11 @@ down=28,50,0,1
 enter=D,1C,D,1
 escape=1B,1,1B,1
 
+# Alt held while keypad 5 and 0 are pressed and released (left Alt 2h,
+# NumLock 20h), then Alt released with the character 50 ('2').
+alt_50_held="12,38,0,1,22 65,4C,0,1,22 -65,4C,0,1,22 60,52,0,1,22 -60,52,0,1,22"
+alt_50="$alt_50_held -12,38,32,1,20"
+
 # The glyphs of code page 437's control bytes 01h-1Fh and 7Fh, typed.
 glyphs=()
 for character in 263A 263B 2665 2666 2663 2660 2022 25D8 25CB 25D9 2642 2640 266A 266B 263C \
@@ -37,6 +42,14 @@ cases=(
     "a typed digit still selects#0,0,32,1 $enter#3#3"
     "Enter from its key#$down $enter#2#2"
     "Escape from its key#$down $escape#255#2"
+    "input method's event with F3's scan code does nothing#E5,3D,0,1 $down $enter#2#2"
+    "input method's event with End's scan code does nothing#E5,4F,0,1 $enter#1#1"
+    "packet with Down's scan code does nothing#E7,50,0,1 $enter#1#1"
+    "Up by its virtual key, whatever the scan code#26,0,0,1 $enter#3#3"
+    "PgDn and Home by their virtual keys#22,0,0,1 24,0,0,1 $down $enter#2#2"
+    "Alt and keypad 5, 0: the character on Alt's release selects#$alt_50 $enter#3#3"
+    "keypad digits while Alt is held do nothing#$alt_50_held $enter#1#1"
+    "repeat count 0 is one Down#28,50,0,0 $enter#2#2"
     "33 repeats of Down are 33 Downs#28,50,0,21 $enter#1#1"
     "1000 repeats of Down are 1000 Downs#28,50,0,3E8 $enter#2#2"
 )

@@ -118,4 +118,19 @@ check "Cyrillic option on the terminal" "$(cells screen 12 36 8)" " Привет
 check "the bar over both halves" "$(attributes 13 35 10)" "1E$(repeated E1 8)1E"
 check "the row the bar left" "$(attributes 12 35 10)" "$(repeated 1E 10)"
 
+# An accent written after its letter is composed with it where it has a
+# composed form, and left out where it has none; the joiner and direction
+# controls take no cell and noncharacters show as '?', as on POSIX.
+export PICKMENU_NFD=$'cafe\u0301' PICKMENU_RING=$'A\u030A' PICKMENU_THAI=$'\u0E17\u0E35\u0E48'
+export PICKMENU_CONTROLS=$'a\u202Eb\u200D\uFFFEc\u2067'
+run_case "accents composed" "ok" \
+    'pickmenu 12 40 1 14 Menu %PICKMENU_NFD% %PICKMENU_RING% %PICKMENU_THAI% %PICKMENU_CONTROLS% ok' \
+    Down Enter
+check_exit_code 2
+check "decomposed accent composed" "$(cells text 11 37 6)" " café "
+check "ring composed" "$(cells text 12 37 6)" "   Å  "
+check "marks without a composed form left out" "$(cells text 13 37 6)" "   ท  "
+check "controls left out, noncharacter as ?" "$(cells text 14 37 6)" " ab?c "
+check "the frame after them" "$(cells text 14 36 8)" "║ ab?c ║"
+
 report
