@@ -1,5 +1,11 @@
 #pragma once
-#include "cli/popup_layout.h"
+#include <type_traits>
+
+#include "popup/popup_layout.h"
+#include "select/clock.h"
+
+static_assert(std::is_same_v<decltype(PopupLayout::deadline), clock_seconds>,
+              "the popup keeps the deadline as a clock reading");
 
 // Runs the menu until a key or the time-out decides; returns the status.
 // texts are the title and the options, as drawn.

@@ -7,8 +7,9 @@
 // Exit code 1 on a wrong call, a request DOS turns down or a broken chain.
 #include <cstdint>
 
-#include "cli/text_to_number.h"
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "popup/text_to_number.h"
 
 namespace {
 

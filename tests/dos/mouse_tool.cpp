@@ -7,8 +7,9 @@
 // Exit code 1 on a wrong call.
 #include <cstdint>
 
-#include "cli/text_to_number.h"
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "popup/text_to_number.h"
 
 namespace {
 

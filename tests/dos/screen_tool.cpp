@@ -5,6 +5,7 @@
 // Exit code 1 on a wrong call or a failed file operation.
 #include <cstdint>
 
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
 
 namespace {
