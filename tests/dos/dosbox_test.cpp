@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "select/scan_codes.h"
 #include "tests/usage_text.h"
+#include "tests/utf8_to_cp437.h"
 
 namespace {
 
