@@ -10,6 +10,7 @@
 #include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
 #include "popup/text_to_number.h"
+#include "tests/dos/same_text.h"
 
 namespace {
 
@@ -78,15 +79,6 @@ bool chain_intact()
         segment = static_cast<uint16_t>(segment + size + 1);
     }
     return false;
-}
-
-bool same_text(const char* a, const char* b)
-{
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 uint16_t own_segment()

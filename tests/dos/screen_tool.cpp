@@ -7,6 +7,7 @@
 
 #include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "tests/dos/same_text.h"
 
 namespace {
 
@@ -79,15 +80,6 @@ bool save(const char* file_name)
 
     ax = 0x3E00;
     return dos_call(ax, handle, 0, nullptr) && saved;
-}
-
-bool same_text(const char* a, const char* b)
-{
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 }  // namespace

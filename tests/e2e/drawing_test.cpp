@@ -172,7 +172,7 @@ TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt)
     ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 255);
     EXPECT_EQ("", screen_mismatches(terminal, c.picture));
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(drawing_cases),

@@ -113,7 +113,7 @@ TEST_P(Keys, EndWithTheirExitCode)
     terminal.send(c.keys);
     ASSERT_TRUE(terminal.wait_exit()) << "still " << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), c.exit_code) << terminal.status_text();
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::ValuesIn(key_cases),
@@ -127,7 +127,7 @@ TEST(Keys, TypedBeforeTheMenuAppearedAreKept)
     terminal.start(launch);
     ASSERT_TRUE(terminal.wait_exit()) << "still " << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 3);
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal, Sent::echoed));
 }
 
 }  // namespace
