@@ -68,6 +68,33 @@ TEST(Box, TypicalRun)
     EXPECT_EQ(written_cells(), 12 * 7 + 12 + 6);
 }
 
+// Screens without colours take the first attribute they are given for the
+// box's (screen/cells.h): wherever the box lies, its first cell must carry
+// the popup's attribute, also where the bar would look the same.
+TEST(Box, FirstCellCarriesThePopupsAttribute)
+{
+    struct Case {
+        std::vector<std::string> numbers;
+        int attribute;
+    };
+    const Case cases[] = {
+        {{"12", "40", "1", "14"}, 0x1E},
+        {{"12", "40", "14", "1"}, 0xE1},  // the typical bar's attribute as a box's
+        {{"12", "40", "7", "7"}, 0x77},   // no bar to tell apart
+        {{"12", "40", "0", "0"}, 0x00},
+        {{"0", "0", "17", "30"}, 0x1E},  // the corner off the screen, colours modulo 16
+        {{"255", "255", "15", "15"}, 0xFF},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.numbers;
+        words.insert(words.end(), {"Title", "A", "B"});
+        PopupLayout popup = draw_call(words);
+        EXPECT_EQ(popup.attribute, c.attribute) << c.numbers[2] << ' ' << c.numbers[3];
+        EXPECT_EQ(fake_screen::first_attribute(), c.attribute)
+            << c.numbers[0] << ' ' << c.numbers[1];
+    }
+}
+
 TEST(Box, EvenWidthPutsTheQuotesSideBySide)
 {
     draw_call({"12", "40", "1", "14", "Menu", "Yes", "No"});

@@ -162,6 +162,14 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 // While the menu waits the choice is marked on the first cell of the
 // highlighted option's text, which is centred; the cursor itself stays
 // parked at the top-left corner.
+// The bar and the texts come after the box: the run's first cell is the
+// box's (screen/cells.h).
+TEST(Selection, TheRunsFirstCellIsTheBoxs)
+{
+    run(3, f(1));
+    EXPECT_EQ(fake_screen::first_attribute(), 0x1E);
+}
+
 TEST(Selection, MarksTheHighlightedOptionsFirstCell)
 {
     struct Case {
