@@ -12,10 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "select/scan_codes.h"
+#include "tests/key_cases.h"
 #include "tests/usage_text.h"
 #include "tests/utf8_to_cp437.h"
 
@@ -131,39 +132,19 @@ std::string text_at(const Screen& screen, int row, int col, int length)
     return text;
 }
 
-// Keystrokes for PUSHKEYS: scan code and character of the BIOS.
+// Keystrokes for PUSHKEYS: scan code and character of the BIOS, named as
+// in tests/key_cases.txt.
 namespace key {
-constexpr uint16_t enter = 0x1C0D;
-constexpr uint16_t escape = 0x011B;
-constexpr uint16_t extended(int scan_code, int character = 0)
-{
-    return static_cast<uint16_t>(scan_code << 8 | character);
-}
-constexpr uint16_t up = extended(scan::up);
-constexpr uint16_t down = extended(scan::down);
-constexpr uint16_t home = extended(scan::home);
-constexpr uint16_t end = extended(scan::end);
-constexpr uint16_t page_up = extended(scan::page_up);
-constexpr uint16_t page_down = extended(scan::page_down);
-constexpr uint16_t left = extended(scan::left);
-constexpr uint16_t right = extended(scan::right);
-constexpr uint16_t insert = extended(scan::insert);
-constexpr uint16_t del = extended(scan::del);
-constexpr uint16_t grey_down = extended(scan::down, 0xE0);  // the cursor block's own Down key
-constexpr uint16_t shift_f2 = extended(scan::shift_f1 + 1);
-constexpr uint16_t ctrl_f2 = extended(scan::ctrl_f1 + 1);
-constexpr uint16_t alt_f2 = extended(scan::alt_f1 + 1);
-constexpr uint16_t f11 = extended(scan::f11);
-constexpr uint16_t letter_a = 0x1E61;
+const uint16_t enter = pc_key("Enter");
+const uint16_t escape = pc_key("Escape");
+const uint16_t up = pc_key("Up");
+const uint16_t down = pc_key("Down");
+const uint16_t end = pc_key("End");
+const uint16_t grey_down = pc_key("Down") | 0xE0;  // the cursor block's own Down key
 
-constexpr uint16_t f(int k)
+uint16_t f(int k)
 {
-    return extended(scan::f1 + k - 1);
-}
-
-constexpr uint16_t digit(int d)
-{
-    return static_cast<uint16_t>((d == 0 ? 0x0B : d + 1) << 8 | ('0' + d));
+    return pc_key("F" + std::to_string(k));
 }
 }  // namespace key
 
@@ -484,52 +465,43 @@ const Menu three = {"12 40 1 14 \"Pick one\" Alpha Beta Gamma", 9, 34, 12, 3};
 const Menu four = {"12 40 1 14 Four A B C D", 8, 36, 8, 4};
 const Menu ten = {"12 40 1 14 Ten 1 2 3 4 5 6 7 8 9 10", 5, 37, 7, 10};
 
-struct KeyCase {
-    const char* name;
+const Menu* menu_of(int options)
+{
+    for (const Menu* menu : {&two, &three, &four, &ten})
+        if (menu->option_count == options)
+            return menu;
+    throw std::invalid_argument("no DOS menu of " + std::to_string(options) + " options");
+}
+
+// The one table of what the keys do (tests/key_cases.txt), then what only a
+// PC keyboard can send.
+struct DosKeyCase {
+    std::string name;
     const Menu* menu;
     std::vector<uint16_t> keys;
     int exit_code;
     int bar_option;  // where the bar is left
 };
 
-const KeyCase key_cases[] = {
-    {"EnterChoosesOption1", &three, {key::enter}, 1, 1},
-    {"DownThenEnterChoosesOption2", &three, {key::down, key::enter}, 2, 2},
-    {"EscapeEndsWith255", &three, {key::down, key::escape}, 255, 2},
-    {"UpFromOption1WrapsToTheLast", &three, {key::up, key::enter}, 3, 3},
-    {"DownFromTheLastWrapsToOption1", &three, {key::down, key::down, key::down, key::enter}, 1, 1},
-    {"KeysTypedAheadCountInOrder", &three, {key::down, key::down, key::up, key::enter}, 2, 2},
-    {"EndGoesToTheLast", &three, {key::end, key::enter}, 3, 3},
-    {"HomeGoesToOption1", &three, {key::end, key::home, key::enter}, 1, 1},
-    {"PgDnGoesToTheLast", &three, {key::page_down, key::enter}, 3, 3},
-    {"PgUpGoesToOption1", &three, {key::page_down, key::page_up, key::enter}, 1, 1},
-    {"F3ChoosesWithoutMovingTheBar", &three, {key::f(3)}, 3, 1},
-    {"F1ChoosesOption1FromOption2", &three, {key::down, key::f(1)}, 1, 2},
-    {"FunctionKeysBeyondTheOptionsDoNothing",
-     &three,
-     {key::f(4), key::f(10), key::down, key::enter},
-     2,
-     2},
-    {"Digit2SelectsOption3", &three, {key::digit(2), key::enter}, 3, 3},
-    {"Digit0SelectsOption1", &three, {key::end, key::digit(0), key::enter}, 1, 1},
-    {"Digit1SelectsOption2", &three, {key::digit(1), key::enter}, 2, 2},
-    {"DigitsBeyondTheOptionsDoNothing", &three, {key::down, key::digit(3), key::enter}, 2, 2},
-    {"OtherKeysDoNothing",
-     &three,
-     {key::down, key::left, key::right, key::insert, key::del, key::shift_f2, key::ctrl_f2,
-      key::alt_f2, key::f11, key::letter_a, key::enter},
-     2,
-     2},
-    {"CursorBlockDownMovesTheBar", &three, {key::grey_down, key::enter}, 2, 2},
-    {"TwoOptionsF2Chooses", &two, {key::f(2)}, 2, 1},
-    {"TwoOptionsF3AndDigit2DoNothing", &two, {key::f(3), key::digit(2), key::enter}, 1, 1},
-    {"FourOptionsDigit3SelectsOption4", &four, {key::digit(3), key::enter}, 4, 4},
-    {"FourOptionsDigit4AndF5DoNothing", &four, {key::digit(4), key::f(5), key::enter}, 1, 1},
-    {"FourOptionsF4Chooses", &four, {key::f(4)}, 4, 1},
-    {"TenOptionsDigit9SelectsOption10", &ten, {key::digit(9), key::enter}, 10, 10},
-    {"TenOptionsF10Chooses", &ten, {key::f(10)}, 10, 1},
-    {"TenOptionsUpWrapsToOption10", &ten, {key::up, key::enter}, 10, 10},
-};
+std::vector<DosKeyCase> dos_key_cases()
+{
+    std::vector<DosKeyCase> cases;
+    for (const KeyCase& c : key_cases()) {
+        std::vector<uint16_t> keys;
+        for (const std::string& name : c.keys)
+            keys.push_back(pc_key(name));
+        cases.push_back(
+            {"Line" + std::to_string(c.line), menu_of(c.options), keys, c.exit_code, c.bar});
+    }
+    cases.push_back({"CursorBlockDownMovesTheBar", &three, {key::grey_down, key::enter}, 2, 2});
+    return cases;
+}
+
+const std::vector<DosKeyCase>& all_key_cases()
+{
+    static const std::vector<DosKeyCase> cases = dos_key_cases();
+    return cases;
+}
 
 std::string run_name(const char* prefix, size_t index)
 {
@@ -540,8 +512,9 @@ const DosSession& keys_session()
 {
     static const DosSession session = [] {
         DosSession dos("keys");
-        for (size_t i = 0; i < std::size(key_cases); ++i)
-            dos.add_menu_run(run_name("K", i), key_cases[i].menu->tail, key_cases[i].keys);
+        for (size_t i = 0; i < all_key_cases().size(); ++i)
+            dos.add_menu_run(run_name("K", i), all_key_cases()[i].menu->tail,
+                             all_key_cases()[i].keys);
         EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
         return dos;
     }();
@@ -586,13 +559,13 @@ void expect_menu_end(const DosSession& dos, const std::string& name, const Menu&
 
 TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
 {
-    const KeyCase& key_case = key_cases[GetParam()];
+    const DosKeyCase& key_case = all_key_cases()[GetParam()];
     expect_menu_end(keys_session(), run_name("K", GetParam()), *key_case.menu, key_case.exit_code,
                     key_case.bar_option);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, std::size(key_cases)),
-                         [](const auto& info) { return std::string(key_cases[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, all_key_cases().size()),
+                         [](const auto& info) { return all_key_cases()[info.param].name; });
 
 // ---------------------------------------------------------------------------
 // The time-out, with FASTCLK's clock running fast from 23:58:00: the first
