@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/key_cases.h"
+#include "tests/pictures.h"
 #include "tests/usage_text.h"
 #include "tests/utf8_to_cp437.h"
 
@@ -73,8 +74,32 @@ Cell* bios_cell(Screen& screen, int row, int col)
 struct Painted {
     int row;
     int col;
-    const char* text;
+    std::string text;
 };
+
+// A worked picture's rows as runs of the cells the box draws.
+std::vector<Painted> painted_rows(const WorkedPicture& picture)
+{
+    std::vector<Painted> rows;
+    for (size_t i = 0; i < picture.rows.size(); ++i) {
+        int row = picture.top + static_cast<int>(i);
+        int col = picture.left;
+        Painted run{row, col, ""};
+        for (const std::string& glyph : picture.rows[i]) {
+            ++col;
+            if (glyph != "~") {
+                run.text += glyph;
+                continue;
+            }
+            if (!run.text.empty())
+                rows.push_back(run);
+            run = {row, col, ""};
+        }
+        if (!run.text.empty())
+            rows.push_back(run);
+    }
+    return rows;
+}
 
 void paint(Screen& screen, const Painted& painted, uint8_t attribute)
 {
@@ -278,7 +303,7 @@ struct Bar {
 
 struct DrawingExample {
     const char* name;  // at most 8 letters: names the files of its run
-    const char* tail;
+    std::string tail;
     std::vector<uint16_t> keys;
     int exit_code;
     uint8_t attribute;
@@ -286,69 +311,28 @@ struct DrawingExample {
     Bar bar;
 };
 
-const std::vector<Painted> go_a_b_box = {
-    {9, 37, "╔═════╗"},   {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
-    {13, 37, "║  B  ║▒"}, {14, 37, "╚═════╝▒"}, {15, 38, "▒▒▒▒▒▒▒"},
-};
+// A worked picture as the menu first shows it, left by Escape.
+DrawingExample worked(const char* name, const char* picture_name)
+{
+    const WorkedPicture& picture = worked_picture(picture_name);
+    return {name,
+            picture.command_line,
+            {key::escape},
+            255,
+            static_cast<uint8_t>(picture.attribute),
+            painted_rows(picture),
+            {picture.bar_row, picture.bar_col, picture.bar_cells}};
+}
+
+const std::vector<Painted> go_a_b_box = painted_rows(worked_picture("GoAB"));
 
 const DrawingExample drawing_examples[] = {
-    {"MENU",
-     "12 40 1 14 Menu Yes No",
-     {key::escape},
-     255,
-     box_attribute,
-     {{9, 36, "╔══════╗"},
-      {10, 36, "║ Menu ║▒"},
-      {11, 36, "║ ─«»─ ║▒"},
-      {12, 36, "║  Yes ║▒"},
-      {13, 36, "║  No  ║▒"},
-      {14, 36, "╚══════╝▒"},
-      {15, 37, "▒▒▒▒▒▒▒▒"}},
-     {12, 37, 6}},
-    {"GO", "12 40 1 14 Go A B", {key::escape}, 255, box_attribute, go_a_b_box, {12, 38, 5}},
-    {"TITLE",
-     "5 10 1 14 Title Alpha Beta Gamma",
-     {key::escape},
-     255,
-     box_attribute,
-     {{2, 6, "╔═══════╗"},
-      {3, 6, "║ Title ║▒"},
-      {4, 6, "║ ─« »─ ║▒"},
-      {5, 6, "║ Alpha ║▒"},
-      {6, 6, "║ Beta  ║▒"},
-      {7, 6, "║ Gamma ║▒"},
-      {8, 6, "╚═══════╝▒"},
-      {9, 7, "▒▒▒▒▒▒▒▒▒"}},
-     {5, 7, 7}},
-    // The left border lies on column 255.
-    {"WRAPCOL",
-     "12 2 1 14 Go A B",
-     {key::escape},
-     255,
-     box_attribute,
-     {{9, 255, "╔═════╗"},
-      {10, 255, "║ Go  ║▒"},
-      {11, 255, "║ « » ║▒"},
-      {12, 255, "║  A  ║▒"},
-      {13, 255, "║  B  ║▒"},
-      {14, 255, "╚═════╝▒"},
-      {15, 0, "▒▒▒▒▒▒▒"}},
-     {12, 0, 5}},
-    // The top border and the title lie on rows 254 and 255; no side border
-    // and no blank reaches rows 0 to 2, so the bar swaps the pattern's cells.
-    {"WRAPROW",
-     "1 40 1 14 Go A B",
-     {key::escape},
-     255,
-     box_attribute,
-     {{254, 37, "╔═════╗"},
-      {255, 37, "║ Go  ║▒"},
-      {0, 39, "« »"},
-      {1, 40, "A"},
-      {2, 40, "B"},
-      {3, 37, "╚═════╝▒"},
-      {4, 38, "▒▒▒▒▒▒▒"}},
-     {1, 38, 5}},
+    worked("TYPICAL", "Typical"),
+    worked("MENU", "MenuYesNo"),
+    worked("GO", "GoAB"),
+    worked("TITLE", "OddWidth"),
+    worked("WRAPCOL", "LeftBorderOnColumn255"),
+    worked("WRAPROW", "TopOnRow254"),
     // The bar moves on and option 1 gets the box's attribute back.
     {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box, {13, 38, 5}},
     // Equal halves: the bar does not show, the keys still work.
@@ -429,20 +413,8 @@ TEST(BatchFile, BranchesOnTheChoiceOfBeta)
 {
     const DosSession& dos = drawing_session();
     EXPECT_EQ(dos.file("BRANCH.TXT"), "Beta\r\n");
-    DrawingExample pick_one = {"PICKONE",
-                               "",
-                               {},
-                               2,
-                               box_attribute,
-                               {{9, 34, "╔══════════╗"},
-                                {10, 34, "║ Pick one ║▒"},
-                                {11, 34, "║ ───«»─── ║▒"},
-                                {12, 34, "║   Alpha  ║▒"},
-                                {13, 34, "║   Beta   ║▒"},
-                                {14, 34, "║   Gamma  ║▒"},
-                                {15, 34, "╚══════════╝▒"},
-                                {16, 35, "▒▒▒▒▒▒▒▒▒▒▒▒"}},
-                               {13, 35, 10}};
+    DrawingExample pick_one = worked("PICKONE", "Typical");
+    pick_one.bar.row += 1;  // on Beta
     Screen screen{};
     ASSERT_TRUE(dos.screen("PICKONE", screen));
     std::string wrong = differences(expected_screen(pick_one), screen);
@@ -808,7 +780,7 @@ uint8_t under_pointer(uint8_t attribute)
 
 Screen go_a_b_screen(int bar_row)
 {
-    DrawingExample go = drawing_examples[1];
+    DrawingExample go = worked("GO", "GoAB");
     go.bar = {bar_row, 38, 5};
     return expected_screen(go);
 }
