@@ -2,13 +2,15 @@
 #
 # Fails when the product's folders include each other in a circle. It prints
 # which folder includes which (with one file that does, for each pair), then
-# every pair of folders that reach each other. ALLOWED_EDGES names single
-# includes that are left out of the graph, each a source and the header it
-# includes, both relative to SOURCE_DIR.
+# the folders that reach themselves through others. ALLOWED_EDGES names
+# single includes that are left out of the graph, each a source and the
+# header it includes, both relative to SOURCE_DIR; one that is no longer
+# there fails the check too.
 
 cmake_minimum_required(VERSION 3.20)
 
 set(folders cli dos popup screen select)
+set(allowed_seen)
 
 foreach(from IN LISTS folders)
   set(reach_${from})
@@ -21,7 +23,11 @@ foreach(from IN LISTS folders)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
       string(REGEX REPLACE "/.*" "" to "${header}")
-      if(to STREQUAL from OR NOT to IN_LIST folders OR "${source}:${header}" IN_LIST ALLOWED_EDGES)
+      if("${source}:${header}" IN_LIST ALLOWED_EDGES)
+        list(APPEND allowed_seen "${source}:${header}")
+        continue()
+      endif()
+      if(to STREQUAL from OR NOT to IN_LIST folders)
         continue()
       endif()
       if(NOT to IN_LIST reach_${from})
@@ -31,6 +37,13 @@ foreach(from IN LISTS folders)
     endforeach()
   endforeach()
   set(direct_${from} ${reach_${from}})
+endforeach()
+
+# An include let through that is gone must leave the list too, and the README.
+foreach(edge IN LISTS ALLOWED_EDGES)
+  if(NOT edge IN_LIST allowed_seen)
+    message(FATAL_ERROR "${edge} is no longer there: take it out of ALLOWED_EDGES in tests/CMakeLists.txt and out of the README")
+  endif()
 endforeach()
 
 foreach(from IN LISTS folders)
