@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/popup_layout.h"
 #include "popup/box.h"
 #include "popup/highlight.h"
+#include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "select/key_decoder.h"
 #include "tests/draw.h"

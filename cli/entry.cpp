@@ -1,8 +1,8 @@
 #include "cli/entry.h"
 
-#include "cli/popup_layout.h"
 #include "cli/standard_output.h"
 #include "popup/box.h"
+#include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "select/wait_for_choice.h"
 

@@ -1,3 +1,4 @@
+#include "cli/arguments_dos.h"
 #include "cli/entry.h"
 #include "dos/process_dos.h"
 #include "screen/screen_dos.h"

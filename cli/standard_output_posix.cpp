@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include "screen/text_length.h"
+#include <cstring>
 
 void write_standard_output(const char* text)
 {
-    size_t length = text_length(text);
+    size_t length = strlen(text);
     while (length > 0) {
         ssize_t n = write(STDOUT_FILENO, text, length);
         if (n <= 0)

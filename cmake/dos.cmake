@@ -19,10 +19,12 @@ set(DOS_CXX_FLAGS
   ${PICKMENU_WARNING_FLAGS} -I${CMAKE_SOURCE_DIR})
 set(DOS_LINK_FLAGS ${DOS_CODE_FLAGS} -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
-# The start-up and the process services of every .COM, the test tools' too.
+# The start-up, the process services and the argument list of every .COM,
+# the test tools' too.
 set(DOS_RUNTIME_SOURCES
   ${CMAKE_SOURCE_DIR}/dos/start_dos.S
   ${CMAKE_SOURCE_DIR}/dos/process_dos.cpp
+  ${CMAKE_SOURCE_DIR}/cli/arguments_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp
 )
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "cli/popup_layout.h"
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
+#include "popup/popup_layout.h"
 #include "screen/cells.h"
 #include "select/clock.h"
 #include "select/keyboard.h"

@@ -1,5 +1,5 @@
-#include "cli/text_to_number.h"
 #include "fuzz/fuzz_text.h"
+#include "popup/text_to_number.h"
 
 namespace {
 

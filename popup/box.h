@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/popup_layout.h"
+#include "popup/popup_layout.h"
 
 // Frame, shadow, blank interior and separator row.
 void draw_box(const PopupLayout& popup);

@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/popup_layout.h"
+#include "popup/popup_layout.h"
 
 // The bar is the screen itself: each cell's attribute halves are swapped in
 // place, so toggling a row twice restores it.

@@ -8,6 +8,11 @@ void set_cursor(int row, int col);
 void put_cell(uint32_t character, int attribute);
 uint32_t get_cell();  // attribute << 24 | character
 
+// The first put_cell of a run carries the box's attribute: draw_box comes
+// first and starts with a cell of the box. A screen without colours relies
+// on it, showing that attribute in its own colours and every other one,
+// the bar's, in reverse video.
+
 // Where the highlighted option begins. While the program waits for a key
 // the cursor stands there, for screen readers and magnifiers to follow; at
 // the end it is where set_cursor put it. The DOS cursor stays parked.

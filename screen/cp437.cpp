@@ -1,7 +1,5 @@
 #include "screen/cp437.h"
 
-#include "screen/utf8.h"
-
 // 00h shows as a blank; 01h-1Fh and 7Fh as the PC's glyphs, never as controls.
 const uint16_t cp437_to_unicode[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
@@ -38,22 +36,4 @@ int unicode_to_cp437(uint32_t code_point)
         if (cp437_to_unicode[byte] == code_point)
             return byte;
     return -1;
-}
-
-void utf8_to_cp437(char* text)
-{
-    unsigned char* in = reinterpret_cast<unsigned char*>(text);
-    unsigned char* out = in;
-    while (*in != 0) {
-        uint32_t code_point;
-        int length = decode_utf8(in, code_point);
-        if (length == 0) {
-            *out++ = *in++;
-            continue;
-        }
-        int byte = unicode_to_cp437(code_point);
-        *out++ = static_cast<unsigned char>(byte < 0 ? '?' : byte);
-        in += length;
-    }
-    *out = 0;
 }

@@ -6,7 +6,3 @@ extern const uint16_t cp437_to_unicode[256];
 
 // The byte for a code point, or -1 where the code page has none.
 int unicode_to_cp437(uint32_t code_point);
-
-// Rewrites a UTF-8 text in place as code page 437 bytes: characters the
-// code page lacks become '?', bytes that are not valid UTF-8 stay as they are.
-void utf8_to_cp437(char* text);

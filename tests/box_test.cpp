@@ -4,38 +4,11 @@
 #include "screen/text.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
+#include "tests/pictures.h"
 
 namespace {
 
 using fake_screen::row_text;
-
-struct Expected {
-    int row;
-    int from;
-    const char* text;  // '.' for a cell that must stay unwritten
-};
-
-void expect_rows(const Expected* rows, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        const Expected& e = rows[i];
-        // Count glyphs, not bytes, to know how far the row reaches.
-        int glyphs = 0;
-        for (const char* p = e.text; *p; ++p)
-            glyphs += (*p & 0xC0) != 0x80;
-        EXPECT_EQ(row_text(e.row, e.from, e.from + glyphs - 1), e.text) << "row " << e.row;
-    }
-}
-
-void expect_only_attribute(uint8_t attribute)
-{
-    for (int r = 0; r < 256; ++r)
-        for (int c = 0; c < 256; ++c) {
-            if (fake_screen::written(r, c)) {
-                ASSERT_EQ(fake_screen::attribute(r, c), attribute) << r << ',' << c;
-            }
-        }
-}
 
 int written_cells()
 {
@@ -46,116 +19,58 @@ int written_cells()
     return count;
 }
 
-TEST(Box, TypicalRun)
+// Each worked picture, cell by cell: its glyphs in the popup's attribute
+// where the box draws, nothing anywhere else. The bar is the selection
+// loop's, so none shows here.
+TEST(Box, WorkedPictures)
 {
-    draw_call({"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"});
-    // clang-format off
-    const Expected rows[] = {
-        {8, 33, "..............."},
-        {9, 33, ".╔══════════╗.."},
-        {10, 33, ".║ Pick one ║▒."},
-        {11, 33, ".║ ───«»─── ║▒."},
-        {12, 33, ".║   Alpha  ║▒."},
-        {13, 33, ".║   Beta   ║▒."},
-        {14, 33, ".║   Gamma  ║▒."},
-        {15, 33, ".╚══════════╝▒."},
-        {16, 33, "..▒▒▒▒▒▒▒▒▒▒▒▒."},
-        {17, 33, "..............."},
-    };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
-    expect_only_attribute(0x1E);
-    EXPECT_EQ(written_cells(), 12 * 7 + 12 + 6);
+    for (const WorkedPicture& p : worked_pictures()) {
+        SCOPED_TRACE(p.name);
+        draw_call(p.arguments);
+        int drawn = 0;
+        for (size_t i = 0; i < p.rows.size(); ++i) {
+            int row = (p.top + static_cast<int>(i)) & 0xFF;
+            int col = p.left & 0xFF;
+            for (const std::string& glyph : p.rows[i]) {
+                bool left_as_it_was = glyph == "~";
+                EXPECT_EQ(row_text(row, col, col), left_as_it_was ? "." : glyph)
+                    << row << ',' << col;
+                if (!left_as_it_was) {
+                    ++drawn;
+                    EXPECT_EQ(fake_screen::attribute(row, col), p.attribute) << row << ',' << col;
+                }
+                col = (col + 1) & 0xFF;
+            }
+        }
+        EXPECT_EQ(written_cells(), drawn);
+    }
 }
 
-TEST(Box, EvenWidthPutsTheQuotesSideBySide)
+// Screens without colours take the first attribute they are given for the
+// box's (screen/cells.h): wherever the box lies, its first cell must carry
+// the popup's attribute, also where the bar would look the same.
+TEST(Box, FirstCellCarriesThePopupsAttribute)
 {
-    draw_call({"12", "40", "1", "14", "Menu", "Yes", "No"});
-    // clang-format off
-    const Expected rows[] = {
-        {9, 36, "╔══════╗."},
-        {10, 36, "║ Menu ║▒"},
-        {11, 36, "║ ─«»─ ║▒"},
-        {12, 36, "║  Yes ║▒"},
-        {13, 36, "║  No  ║▒"},
-        {14, 36, "╚══════╝▒"},
-        {15, 36, ".▒▒▒▒▒▒▒▒"},
+    struct Case {
+        std::vector<std::string> numbers;
+        int attribute;
     };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
-    expect_only_attribute(0x1E);
-}
-
-TEST(Box, NarrowBoxLosesAllDashes)
-{
-    draw_call({"12", "40", "1", "14", "Go", "A", "B"});
-    // clang-format off
-    const Expected rows[] = {
-        {10, 37, "║ Go  ║▒"},
-        {11, 37, "║ « » ║▒"},
-        {12, 37, "║  A  ║▒"},
-        {13, 37, "║  B  ║▒"},
+    const Case cases[] = {
+        {{"12", "40", "1", "14"}, 0x1E},
+        {{"12", "40", "14", "1"}, 0xE1},  // the typical bar's attribute as a box's
+        {{"12", "40", "7", "7"}, 0x77},   // no bar to tell apart
+        {{"12", "40", "0", "0"}, 0x00},
+        {{"0", "0", "17", "30"}, 0x1E},  // the corner off the screen, colours modulo 16
+        {{"255", "255", "15", "15"}, 0xFF},
     };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST(Box, OddWidthCentresOddTexts)
-{
-    draw_call({"5", "10", "1", "14", "Title", "Alpha", "Beta", "Gamma"});
-    // clang-format off
-    const Expected rows[] = {
-        {2, 6, "╔═══════╗."},
-        {3, 6, "║ Title ║▒"},
-        {4, 6, "║ ─« »─ ║▒"},
-        {5, 6, "║ Alpha ║▒"},
-        {6, 6, "║ Beta  ║▒"},
-        {7, 6, "║ Gamma ║▒"},
-        {8, 6, "╚═══════╝▒"},
-        {9, 6, ".▒▒▒▒▒▒▒▒▒"},
-    };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST(Box, WrapsPastTheLastColumn)
-{
-    draw_call({"12", "2", "1", "14", "Go", "A", "B"});
-    EXPECT_EQ(row_text(9, 255, 255), "╔");
-    EXPECT_EQ(row_text(14, 255, 255), "╚");
-    // clang-format off
-    const Expected rows[] = {
-        {9, 0, "═════╗."},
-        {10, 0, " Go  ║▒"},
-        {11, 0, " « » ║▒"},
-        {12, 0, "  A  ║▒"},
-        {13, 0, "  B  ║▒"},
-        {14, 0, "═════╝▒"},
-        {15, 0, "▒▒▒▒▒▒▒"},
-    };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
-    for (int r = 10; r <= 13; ++r)
-        EXPECT_EQ(row_text(r, 255, 255), "║") << r;
-    EXPECT_EQ(row_text(15, 255, 255), ".");
-}
-
-TEST(Box, WrapsPastTheLastRow)
-{
-    draw_call({"1", "40", "1", "14", "Go", "A", "B"});
-    // clang-format off
-    const Expected rows[] = {
-        {254, 37, "╔═════╗."},
-        {255, 37, "..Go...."},
-        {0, 37, "..« »..."},
-        {1, 37, "...A...."},
-        {2, 37, "...B...."},
-        {3, 37, "╚═════╝▒"},
-        {4, 37, ".▒▒▒▒▒▒▒"},
-        {5, 37, "........"},
-    };
-    // clang-format on
-    expect_rows(rows, sizeof rows / sizeof rows[0]);
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.numbers;
+        words.insert(words.end(), {"Title", "A", "B"});
+        PopupLayout popup = draw_call(words);
+        EXPECT_EQ(popup.attribute, c.attribute) << c.numbers[2] << ' ' << c.numbers[3];
+        EXPECT_EQ(fake_screen::first_attribute(), c.attribute)
+            << c.numbers[0] << ' ' << c.numbers[1];
+    }
 }
 
 TEST(Box, EdgesOnTheExactWrapDrawOnlyTheirSingleCells)

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/popup_layout.h"
+#include "popup/popup_layout.h"
 
 // An argv over the words, which must outlive it.
 std::vector<char*> pointers_to(std::vector<std::string>& words);

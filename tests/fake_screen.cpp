@@ -17,6 +17,7 @@ Cell cells[256][256];
 uint8_t row_, col_;
 long calls_;
 int choice_row_ = -1, choice_col_ = -1;
+int first_attribute_ = -1;
 
 }  // namespace
 
@@ -30,6 +31,8 @@ void set_cursor(int row, int col)
 void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
+    if (first_attribute_ < 0)
+        first_attribute_ = attribute;
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
         cell.marks.clear();
@@ -66,6 +69,7 @@ void reset()
     row_ = col_ = 0;
     calls_ = 0;
     choice_row_ = choice_col_ = -1;
+    first_attribute_ = -1;
 }
 
 bool written(int row, int col)
@@ -99,6 +103,10 @@ int choice_col()
 long calls()
 {
     return calls_;
+}
+int first_attribute()
+{
+    return first_attribute_;
 }
 
 std::string row_text(int row, int from, int to)

@@ -13,7 +13,8 @@ int cursor_row();
 int cursor_col();
 int choice_row();  // as mark_choice last took it; -1 before
 int choice_col();
-long calls();  // set_cursor, put_cell and get_cell calls so far
+long calls();           // set_cursor, put_cell and get_cell calls so far
+int first_attribute();  // as the first put_cell since reset took it; -1 before
 
 // Columns from..to of a row as UTF-8 glyphs, marks after their character,
 // a wide character once; a cell never written shows as '.'.

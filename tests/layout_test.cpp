@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/popup_layout.h"
-#include "cli/text_to_number.h"
+#include "popup/popup_layout.h"
+#include "popup/text_to_number.h"
 #include "tests/draw.h"
 
 namespace {

@@ -5,35 +5,16 @@
 
 #include "cli/entry.h"
 #include "select/key_tables.h"
-#include "select/scan_codes.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
+#include "tests/key_cases.h"
 #include "tests/usage_text.h"
 
 namespace {
 
-std::string extended(int scan_code)
-{
-    return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-const std::string up = extended(scan::up), down = extended(scan::down);
-const std::string home = extended(scan::home), end = extended(scan::end);
-const std::string page_up = extended(scan::page_up), page_down = extended(scan::page_down);
-const std::string left = extended(scan::left), right = extended(scan::right);
-const std::string insert = extended(scan::insert), del = extended(scan::del);
-const std::string enter = "\r", escape = "\x1B";
-
-std::string f(int k)
-{
-    return extended(scan::f1 + k - 1);
-}
-
-std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
-{
-    return extended(scan::shift_f1 + k - 1);
-}
+const std::string up = pc_key_bytes("Up"), down = pc_key_bytes("Down");
+const std::string enter = pc_key_bytes("Enter");
 
 // Runs the whole program over the fakes with `options` options; with
 // `keys_end`, no key comes after `keys`.
@@ -62,44 +43,26 @@ std::vector<int> bar_rows(int options)
     return rows;
 }
 
+// The PC's codes, as the DOS keyboard and the key decoders hand them over.
 TEST(Selection, KeysAndTheirExitCodes)
 {
-    struct Case {
-        int options;
+    for (const KeyCase& c : key_cases()) {
+        SCOPED_TRACE(c.text());
         std::string keys;
-        int status;
-        int bar;  // the option that shows the bar at the end
-    } cases[] = {
-        {3, enter, 1, 1},
-        {3, down + enter, 2, 2},
-        {3, up + enter, 3, 3},                  // wraps to the last
-        {3, down + down + down + enter, 1, 1},  // and back to the first
-        {3, end + enter, 3, 3},
-        {3, page_down + home + enter, 1, 1},
-        {3, page_down + page_up + enter, 1, 1},
-        {3, page_down + page_down + enter, 3, 3},  // already there: nothing changes
-        {4, "3" + enter, 4, 4},                    // digit d is option d + 1
-        {4, "4" + f(5) + enter, 1, 1},             // beyond the count: nothing
-        {4, f(4), 4, 1},                           // chosen without moving the bar
-        {3, f(3), 3, 1},
-        {2, f(1), 1, 1},
-        {2, f(2), 2, 1},
-        {2, f(3) + "2" + "0" + enter, 1, 1},
-        {10, "9" + enter, 10, 10},
-        {10, f(10), 10, 1},
-        {3, escape, -1, 1},
-        {3, down + escape, -1, 2},
-        {3, left + right + insert + del + "x" + enter, 1, 1},
-        {3, shift_f(1) + shift_f(2) + enter, 1, 1},
-        {3, std::string(1, '\0') + '\x03' + enter, 1, 1},  // Ctrl-@
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(c.options, c.keys), c.status);
+        for (const std::string& name : c.keys)
+            keys += pc_key_bytes(name);
+        EXPECT_EQ(run(c.options, keys) & 0xFF, c.exit_code);
         EXPECT_EQ(bar_rows(c.options), std::vector<int>{c.bar});
         EXPECT_EQ(fake_screen::cursor_row(), 0);
         EXPECT_EQ(fake_screen::cursor_col(), 0);
     }
+}
+
+// A code that only a PC keyboard sends: Ctrl-@ as 0 and 3.
+TEST(Selection, CtrlAtDoesNothing)
+{
+    EXPECT_EQ(run(3, std::string(1, '\0') + '\x03' + enter), 1);
+    EXPECT_EQ(bar_rows(3), std::vector<int>{1});
 }
 
 // A two-option menu whose keys arrive as the fake clock passes `keys_at`.
@@ -162,6 +125,14 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 // While the menu waits the choice is marked on the first cell of the
 // highlighted option's text, which is centred; the cursor itself stays
 // parked at the top-left corner.
+// The bar and the texts come after the box: the run's first cell is the
+// box's (screen/cells.h).
+TEST(Selection, TheRunsFirstCellIsTheBoxs)
+{
+    run(3, pc_key_bytes("F1"));
+    EXPECT_EQ(fake_screen::first_attribute(), 0x1E);
+}
+
 TEST(Selection, MarksTheHighlightedOptionsFirstCell)
 {
     struct Case {

@@ -12,12 +12,14 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
-#include "select/scan_codes.h"
+#include "tests/key_cases.h"
+#include "tests/pictures.h"
 #include "tests/usage_text.h"
+#include "tests/utf8_to_cp437.h"
 
 namespace {
 
@@ -72,8 +74,32 @@ Cell* bios_cell(Screen& screen, int row, int col)
 struct Painted {
     int row;
     int col;
-    const char* text;
+    std::string text;
 };
+
+// A worked picture's rows as runs of the cells the box draws.
+std::vector<Painted> painted_rows(const WorkedPicture& picture)
+{
+    std::vector<Painted> rows;
+    for (size_t i = 0; i < picture.rows.size(); ++i) {
+        int row = picture.top + static_cast<int>(i);
+        int col = picture.left;
+        Painted run{row, col, ""};
+        for (const std::string& glyph : picture.rows[i]) {
+            ++col;
+            if (glyph != "~") {
+                run.text += glyph;
+                continue;
+            }
+            if (!run.text.empty())
+                rows.push_back(run);
+            run = {row, col, ""};
+        }
+        if (!run.text.empty())
+            rows.push_back(run);
+    }
+    return rows;
+}
 
 void paint(Screen& screen, const Painted& painted, uint8_t attribute)
 {
@@ -131,39 +157,19 @@ std::string text_at(const Screen& screen, int row, int col, int length)
     return text;
 }
 
-// Keystrokes for PUSHKEYS: scan code and character of the BIOS.
+// Keystrokes for PUSHKEYS: scan code and character of the BIOS, named as
+// in tests/key_cases.txt.
 namespace key {
-constexpr uint16_t enter = 0x1C0D;
-constexpr uint16_t escape = 0x011B;
-constexpr uint16_t extended(int scan_code, int character = 0)
-{
-    return static_cast<uint16_t>(scan_code << 8 | character);
-}
-constexpr uint16_t up = extended(scan::up);
-constexpr uint16_t down = extended(scan::down);
-constexpr uint16_t home = extended(scan::home);
-constexpr uint16_t end = extended(scan::end);
-constexpr uint16_t page_up = extended(scan::page_up);
-constexpr uint16_t page_down = extended(scan::page_down);
-constexpr uint16_t left = extended(scan::left);
-constexpr uint16_t right = extended(scan::right);
-constexpr uint16_t insert = extended(scan::insert);
-constexpr uint16_t del = extended(scan::del);
-constexpr uint16_t grey_down = extended(scan::down, 0xE0);  // the cursor block's own Down key
-constexpr uint16_t shift_f2 = extended(scan::shift_f1 + 1);
-constexpr uint16_t ctrl_f2 = extended(scan::ctrl_f1 + 1);
-constexpr uint16_t alt_f2 = extended(scan::alt_f1 + 1);
-constexpr uint16_t f11 = extended(scan::f11);
-constexpr uint16_t letter_a = 0x1E61;
+const uint16_t enter = pc_key("Enter");
+const uint16_t escape = pc_key("Escape");
+const uint16_t up = pc_key("Up");
+const uint16_t down = pc_key("Down");
+const uint16_t end = pc_key("End");
+const uint16_t grey_down = pc_key("Down") | 0xE0;  // the cursor block's own Down key
 
-constexpr uint16_t f(int k)
+uint16_t f(int k)
 {
-    return extended(scan::f1 + k - 1);
-}
-
-constexpr uint16_t digit(int d)
-{
-    return static_cast<uint16_t>((d == 0 ? 0x0B : d + 1) << 8 | ('0' + d));
+    return pc_key("F" + std::to_string(k));
 }
 }  // namespace key
 
@@ -297,7 +303,7 @@ struct Bar {
 
 struct DrawingExample {
     const char* name;  // at most 8 letters: names the files of its run
-    const char* tail;
+    std::string tail;
     std::vector<uint16_t> keys;
     int exit_code;
     uint8_t attribute;
@@ -305,69 +311,28 @@ struct DrawingExample {
     Bar bar;
 };
 
-const std::vector<Painted> go_a_b_box = {
-    {9, 37, "╔═════╗"},   {10, 37, "║ Go  ║▒"}, {11, 37, "║ « » ║▒"}, {12, 37, "║  A  ║▒"},
-    {13, 37, "║  B  ║▒"}, {14, 37, "╚═════╝▒"}, {15, 38, "▒▒▒▒▒▒▒"},
-};
+// A worked picture as the menu first shows it, left by Escape.
+DrawingExample worked(const char* name, const char* picture_name)
+{
+    const WorkedPicture& picture = worked_picture(picture_name);
+    return {name,
+            picture.command_line,
+            {key::escape},
+            255,
+            static_cast<uint8_t>(picture.attribute),
+            painted_rows(picture),
+            {picture.bar_row, picture.bar_col, picture.bar_cells}};
+}
+
+const std::vector<Painted> go_a_b_box = painted_rows(worked_picture("GoAB"));
 
 const DrawingExample drawing_examples[] = {
-    {"MENU",
-     "12 40 1 14 Menu Yes No",
-     {key::escape},
-     255,
-     box_attribute,
-     {{9, 36, "╔══════╗"},
-      {10, 36, "║ Menu ║▒"},
-      {11, 36, "║ ─«»─ ║▒"},
-      {12, 36, "║  Yes ║▒"},
-      {13, 36, "║  No  ║▒"},
-      {14, 36, "╚══════╝▒"},
-      {15, 37, "▒▒▒▒▒▒▒▒"}},
-     {12, 37, 6}},
-    {"GO", "12 40 1 14 Go A B", {key::escape}, 255, box_attribute, go_a_b_box, {12, 38, 5}},
-    {"TITLE",
-     "5 10 1 14 Title Alpha Beta Gamma",
-     {key::escape},
-     255,
-     box_attribute,
-     {{2, 6, "╔═══════╗"},
-      {3, 6, "║ Title ║▒"},
-      {4, 6, "║ ─« »─ ║▒"},
-      {5, 6, "║ Alpha ║▒"},
-      {6, 6, "║ Beta  ║▒"},
-      {7, 6, "║ Gamma ║▒"},
-      {8, 6, "╚═══════╝▒"},
-      {9, 7, "▒▒▒▒▒▒▒▒▒"}},
-     {5, 7, 7}},
-    // The left border lies on column 255.
-    {"WRAPCOL",
-     "12 2 1 14 Go A B",
-     {key::escape},
-     255,
-     box_attribute,
-     {{9, 255, "╔═════╗"},
-      {10, 255, "║ Go  ║▒"},
-      {11, 255, "║ « » ║▒"},
-      {12, 255, "║  A  ║▒"},
-      {13, 255, "║  B  ║▒"},
-      {14, 255, "╚═════╝▒"},
-      {15, 0, "▒▒▒▒▒▒▒"}},
-     {12, 0, 5}},
-    // The top border and the title lie on rows 254 and 255; no side border
-    // and no blank reaches rows 0 to 2, so the bar swaps the pattern's cells.
-    {"WRAPROW",
-     "1 40 1 14 Go A B",
-     {key::escape},
-     255,
-     box_attribute,
-     {{254, 37, "╔═════╗"},
-      {255, 37, "║ Go  ║▒"},
-      {0, 39, "« »"},
-      {1, 40, "A"},
-      {2, 40, "B"},
-      {3, 37, "╚═════╝▒"},
-      {4, 38, "▒▒▒▒▒▒▒"}},
-     {1, 38, 5}},
+    worked("TYPICAL", "Typical"),
+    worked("MENU", "MenuYesNo"),
+    worked("GO", "GoAB"),
+    worked("TITLE", "OddWidth"),
+    worked("WRAPCOL", "LeftBorderOnColumn255"),
+    worked("WRAPROW", "TopOnRow254"),
     // The bar moves on and option 1 gets the box's attribute back.
     {"ATTR1F", "12 40 1 15 Go A B", {key::down, key::escape}, 255, 0x1F, go_a_b_box, {13, 38, 5}},
     // Equal halves: the bar does not show, the keys still work.
@@ -448,20 +413,8 @@ TEST(BatchFile, BranchesOnTheChoiceOfBeta)
 {
     const DosSession& dos = drawing_session();
     EXPECT_EQ(dos.file("BRANCH.TXT"), "Beta\r\n");
-    DrawingExample pick_one = {"PICKONE",
-                               "",
-                               {},
-                               2,
-                               box_attribute,
-                               {{9, 34, "╔══════════╗"},
-                                {10, 34, "║ Pick one ║▒"},
-                                {11, 34, "║ ───«»─── ║▒"},
-                                {12, 34, "║   Alpha  ║▒"},
-                                {13, 34, "║   Beta   ║▒"},
-                                {14, 34, "║   Gamma  ║▒"},
-                                {15, 34, "╚══════════╝▒"},
-                                {16, 35, "▒▒▒▒▒▒▒▒▒▒▒▒"}},
-                               {13, 35, 10}};
+    DrawingExample pick_one = worked("PICKONE", "Typical");
+    pick_one.bar.row += 1;  // on Beta
     Screen screen{};
     ASSERT_TRUE(dos.screen("PICKONE", screen));
     std::string wrong = differences(expected_screen(pick_one), screen);
@@ -484,52 +437,43 @@ const Menu three = {"12 40 1 14 \"Pick one\" Alpha Beta Gamma", 9, 34, 12, 3};
 const Menu four = {"12 40 1 14 Four A B C D", 8, 36, 8, 4};
 const Menu ten = {"12 40 1 14 Ten 1 2 3 4 5 6 7 8 9 10", 5, 37, 7, 10};
 
-struct KeyCase {
-    const char* name;
+const Menu* menu_of(int options)
+{
+    for (const Menu* menu : {&two, &three, &four, &ten})
+        if (menu->option_count == options)
+            return menu;
+    throw std::invalid_argument("no DOS menu of " + std::to_string(options) + " options");
+}
+
+// The one table of what the keys do (tests/key_cases.txt), then what only a
+// PC keyboard can send.
+struct DosKeyCase {
+    std::string name;
     const Menu* menu;
     std::vector<uint16_t> keys;
     int exit_code;
     int bar_option;  // where the bar is left
 };
 
-const KeyCase key_cases[] = {
-    {"EnterChoosesOption1", &three, {key::enter}, 1, 1},
-    {"DownThenEnterChoosesOption2", &three, {key::down, key::enter}, 2, 2},
-    {"EscapeEndsWith255", &three, {key::down, key::escape}, 255, 2},
-    {"UpFromOption1WrapsToTheLast", &three, {key::up, key::enter}, 3, 3},
-    {"DownFromTheLastWrapsToOption1", &three, {key::down, key::down, key::down, key::enter}, 1, 1},
-    {"KeysTypedAheadCountInOrder", &three, {key::down, key::down, key::up, key::enter}, 2, 2},
-    {"EndGoesToTheLast", &three, {key::end, key::enter}, 3, 3},
-    {"HomeGoesToOption1", &three, {key::end, key::home, key::enter}, 1, 1},
-    {"PgDnGoesToTheLast", &three, {key::page_down, key::enter}, 3, 3},
-    {"PgUpGoesToOption1", &three, {key::page_down, key::page_up, key::enter}, 1, 1},
-    {"F3ChoosesWithoutMovingTheBar", &three, {key::f(3)}, 3, 1},
-    {"F1ChoosesOption1FromOption2", &three, {key::down, key::f(1)}, 1, 2},
-    {"FunctionKeysBeyondTheOptionsDoNothing",
-     &three,
-     {key::f(4), key::f(10), key::down, key::enter},
-     2,
-     2},
-    {"Digit2SelectsOption3", &three, {key::digit(2), key::enter}, 3, 3},
-    {"Digit0SelectsOption1", &three, {key::end, key::digit(0), key::enter}, 1, 1},
-    {"Digit1SelectsOption2", &three, {key::digit(1), key::enter}, 2, 2},
-    {"DigitsBeyondTheOptionsDoNothing", &three, {key::down, key::digit(3), key::enter}, 2, 2},
-    {"OtherKeysDoNothing",
-     &three,
-     {key::down, key::left, key::right, key::insert, key::del, key::shift_f2, key::ctrl_f2,
-      key::alt_f2, key::f11, key::letter_a, key::enter},
-     2,
-     2},
-    {"CursorBlockDownMovesTheBar", &three, {key::grey_down, key::enter}, 2, 2},
-    {"TwoOptionsF2Chooses", &two, {key::f(2)}, 2, 1},
-    {"TwoOptionsF3AndDigit2DoNothing", &two, {key::f(3), key::digit(2), key::enter}, 1, 1},
-    {"FourOptionsDigit3SelectsOption4", &four, {key::digit(3), key::enter}, 4, 4},
-    {"FourOptionsDigit4AndF5DoNothing", &four, {key::digit(4), key::f(5), key::enter}, 1, 1},
-    {"FourOptionsF4Chooses", &four, {key::f(4)}, 4, 1},
-    {"TenOptionsDigit9SelectsOption10", &ten, {key::digit(9), key::enter}, 10, 10},
-    {"TenOptionsF10Chooses", &ten, {key::f(10)}, 10, 1},
-    {"TenOptionsUpWrapsToOption10", &ten, {key::up, key::enter}, 10, 10},
-};
+std::vector<DosKeyCase> dos_key_cases()
+{
+    std::vector<DosKeyCase> cases;
+    for (const KeyCase& c : key_cases()) {
+        std::vector<uint16_t> keys;
+        for (const std::string& name : c.keys)
+            keys.push_back(pc_key(name));
+        cases.push_back(
+            {"Line" + std::to_string(c.line), menu_of(c.options), keys, c.exit_code, c.bar});
+    }
+    cases.push_back({"CursorBlockDownMovesTheBar", &three, {key::grey_down, key::enter}, 2, 2});
+    return cases;
+}
+
+const std::vector<DosKeyCase>& all_key_cases()
+{
+    static const std::vector<DosKeyCase> cases = dos_key_cases();
+    return cases;
+}
 
 std::string run_name(const char* prefix, size_t index)
 {
@@ -540,8 +484,9 @@ const DosSession& keys_session()
 {
     static const DosSession session = [] {
         DosSession dos("keys");
-        for (size_t i = 0; i < std::size(key_cases); ++i)
-            dos.add_menu_run(run_name("K", i), key_cases[i].menu->tail, key_cases[i].keys);
+        for (size_t i = 0; i < all_key_cases().size(); ++i)
+            dos.add_menu_run(run_name("K", i), all_key_cases()[i].menu->tail,
+                             all_key_cases()[i].keys);
         EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
         return dos;
     }();
@@ -586,13 +531,13 @@ void expect_menu_end(const DosSession& dos, const std::string& name, const Menu&
 
 TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
 {
-    const KeyCase& key_case = key_cases[GetParam()];
+    const DosKeyCase& key_case = all_key_cases()[GetParam()];
     expect_menu_end(keys_session(), run_name("K", GetParam()), *key_case.menu, key_case.exit_code,
                     key_case.bar_option);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, std::size(key_cases)),
-                         [](const auto& info) { return std::string(key_cases[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, all_key_cases().size()),
+                         [](const auto& info) { return all_key_cases()[info.param].name; });
 
 // ---------------------------------------------------------------------------
 // The time-out, with FASTCLK's clock running fast from 23:58:00: the first
@@ -835,7 +780,7 @@ uint8_t under_pointer(uint8_t attribute)
 
 Screen go_a_b_screen(int bar_row)
 {
-    DrawingExample go = drawing_examples[1];
+    DrawingExample go = worked("GO", "GoAB");
     go.bar = {bar_row, 38, 5};
     return expected_screen(go);
 }

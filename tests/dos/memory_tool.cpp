@@ -7,8 +7,10 @@
 // Exit code 1 on a wrong call, a request DOS turns down or a broken chain.
 #include <cstdint>
 
-#include "cli/text_to_number.h"
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "popup/text_to_number.h"
+#include "tests/dos/same_text.h"
 
 namespace {
 
@@ -77,15 +79,6 @@ bool chain_intact()
         segment = static_cast<uint16_t>(segment + size + 1);
     }
     return false;
-}
-
-bool same_text(const char* a, const char* b)
-{
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 uint16_t own_segment()

@@ -7,23 +7,16 @@
 // Exit code 1 on a wrong call.
 #include <cstdint>
 
-#include "cli/text_to_number.h"
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "popup/text_to_number.h"
+#include "tests/dos/same_text.h"
 
 namespace {
 
 void mouse(int function, int cx = 0, int dx = 0)
 {
     asm volatile("int $0x33" : "+a"(function), "+c"(cx), "+d"(dx) : : "bx", "cc", "memory");
-}
-
-bool same_text(const char* a, const char* b)
-{
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // if a word is not four hex digits or the buffer is full.
 #include <cstdint>
 
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
 
 namespace {

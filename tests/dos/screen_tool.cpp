@@ -5,7 +5,9 @@
 // Exit code 1 on a wrong call or a failed file operation.
 #include <cstdint>
 
+#include "cli/arguments_dos.h"
 #include "dos/process_dos.h"
+#include "tests/dos/same_text.h"
 
 namespace {
 
@@ -78,15 +80,6 @@ bool save(const char* file_name)
 
     ax = 0x3E00;
     return dos_call(ax, handle, 0, nullptr) && saved;
-}
-
-bool same_text(const char* a, const char* b)
-{
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include "tests/e2e/menu_run.h"
 #include "tests/e2e/typical_menu.h"
+#include "tests/pictures.h"
 
 namespace {
 
 struct DrawingCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> args;
     Picture picture;  // with the bar on option 1
     int rows = 25;
@@ -20,69 +21,21 @@ void PrintTo(const DrawingCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Two options and a short title: width 7, height 6.
+// The worked picture of two options and a short title, moved to `top`
+// and `left`.
 Picture go_a_b(int top, int left)
 {
-    // clang-format off
-    return picture_at(top, left, 0x1E,
-                      {U"╔═════╗~",
-                       U"║ Go  ║▒",
-                       U"║ « » ║▒",
-                       U"║  A  ║▒",
-                       U"║  B  ║▒",
-                       U"╚═════╝▒",
-                       U"~▒▒▒▒▒▒▒"})
-        .with_bar(top + 3, left + 1, 5);
-    // clang-format on
+    Picture box = worked_picture_shown("GoAB");
+    box.bar_row += top - box.top;
+    box.bar_left += left - box.left;
+    box.top = top;
+    box.left = left;
+    return box;
 }
 
-Picture menu_yes_no()
+DrawingCase worked(const std::string& name, int rows = 25, int cols = 80)
 {
-    // clang-format off
-    return picture_at(9, 36, 0x1E,
-                      {U"╔══════╗~",
-                       U"║ Menu ║▒",
-                       U"║ ─«»─ ║▒",
-                       U"║  Yes ║▒",
-                       U"║  No  ║▒",
-                       U"╚══════╝▒",
-                       U"~▒▒▒▒▒▒▒▒"})
-        .with_bar(12, 37, 6);
-    // clang-format on
-}
-
-Picture title_alpha_beta_gamma()
-{
-    // clang-format off
-    return picture_at(2, 6, 0x1E,
-                      {U"╔═══════╗~",
-                       U"║ Title ║▒",
-                       U"║ ─« »─ ║▒",
-                       U"║ Alpha ║▒",
-                       U"║ Beta  ║▒",
-                       U"║ Gamma ║▒",
-                       U"╚═══════╝▒",
-                       U"~▒▒▒▒▒▒▒▒▒"})
-        .with_bar(5, 7, 7);
-    // clang-format on
-}
-
-// Row 1: the box starts at row 254 and wraps to row 0. Rows 255 to 2 get
-// no side borders and no blanks; the bar never sends the cells there that
-// were never drawn, so they keep what the screen showed.
-Picture wrapped_at_top()
-{
-    // clang-format off
-    return picture_at(254, 37, 0x1E,
-                      {U"╔═════╗~",
-                       U"~~Go~~~~",
-                       U"~~« »~~~",
-                       U"~~~A~~~~",
-                       U"~~~B~~~~",
-                       U"╚═════╝▒",
-                       U"~▒▒▒▒▒▒▒"})
-        .with_bar(1, 38, 5);
-    // clang-format on
+    return {name, worked_picture(name).arguments, worked_picture_shown(name), rows, cols};
 }
 
 // Code page 437 glyphs for control bytes, other characters as themselves.
@@ -127,16 +80,16 @@ Picture typical_in(int attribute)
 
 // clang-format off
 const DrawingCase drawing_cases[] = {
-    {"TypicalRun", typical_menu_args(), typical_menu(1)},
-    {"MenuYesNo", {"12", "40", "1", "14", "Menu", "Yes", "No"}, menu_yes_no()},
-    {"WidthRaisedToSeven", {"12", "40", "1", "14", "Go", "A", "B"}, go_a_b(9, 37)},
-    {"OddWidthQuotes", {"5", "10", "1", "14", "Title", "Alpha", "Beta", "Gamma"},
-     title_alpha_beta_gamma()},
-    {"LeftBorderOnColumn255", {"12", "2", "1", "14", "Go", "A", "B"}, go_a_b(9, 255)},
-    {"LeftBorderOnColumn255Shown", {"12", "2", "1", "14", "Go", "A", "B"}, go_a_b(9, 255), 256,
-     256},
-    {"TopOnRow254", {"1", "40", "1", "14", "Go", "A", "B"}, wrapped_at_top()},
-    {"TopOnRow254Shown", {"1", "40", "1", "14", "Go", "A", "B"}, wrapped_at_top(), 256, 256},
+    worked("Typical"),
+    worked("MenuYesNo"),
+    worked("GoAB"),
+    worked("OddWidth"),
+    worked("LeftBorderOnColumn255"),
+    {"LeftBorderOnColumn255Shown", worked_picture("LeftBorderOnColumn255").arguments,
+     worked_picture_shown("LeftBorderOnColumn255"), 256, 256},
+    worked("TopOnRow254"),
+    {"TopOnRow254Shown", worked_picture("TopOnRow254").arguments,
+     worked_picture_shown("TopOnRow254"), 256, 256},
     {"PastRightEdge", {"12", "78", "1", "14", "Go", "A", "B"}, go_a_b(9, 75)},
     {"PastBottomEdge", {"23", "40", "1", "14", "Go", "A", "B"}, go_a_b(20, 37)},
     {"ShadowInLastCell", {"21", "75", "1", "14", "Go", "A", "B"}, go_a_b(18, 72)},
@@ -172,10 +125,10 @@ TEST_P(Drawing, ShowsTheBoxOverTheScreenAndLeavesIt)
     ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 255);
     EXPECT_EQ("", screen_mismatches(terminal, c.picture));
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drawing, ::testing::ValuesIn(drawing_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

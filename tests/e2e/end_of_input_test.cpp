@@ -29,7 +29,7 @@ TEST(EndOfInput, MenuWaitsThenEndsCleanlyOnSigterm)
         terminal.signal(SIGTERM);
         EXPECT_TRUE(terminal.wait_exit(10000)) << "still running";
         EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
-        EXPECT_TRUE(left_usable(terminal));
+        EXPECT_TRUE(given_back(terminal));
     }
 }
 

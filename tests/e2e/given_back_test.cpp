@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/e2e/conditions.h"
 #include "tests/e2e/menu_run.h"
 #include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
@@ -57,40 +58,6 @@ std::function<Clock::time_point(PtyTerminal&)> signalling(int sig)
         terminal.signal(sig);
         return Clock::now();
     };
-}
-
-// Until the menu waits with nothing more to send.
-void start_menu(PtyTerminal& terminal, const std::vector<std::string>& args)
-{
-    terminal.start(pickmenu_launch(args));
-    ASSERT_TRUE(read_until(terminal, 0, box_corner));
-    settle(terminal);
-}
-
-void shrink_until_nothing_shows(PtyTerminal& terminal)
-{
-    terminal.resize(6, 80);  // the box is on rows 9 to 16
-    settle(terminal);
-}
-
-// Ten long options on a wide terminal: every repaint is a few kilobytes.
-std::vector<std::string> wide_menu()
-{
-    std::vector<std::string> args = {"20", "100", "1", "14", "Wide"};
-    for (int i = 0; i < 10; ++i)
-        args.push_back(std::string(150, static_cast<char>('a' + i)));
-    return args;
-}
-
-// Repaints pile up on a terminal that takes no more output.
-void stall_the_output(PtyTerminal& terminal)
-{
-    terminal.stop_reading();
-    for (int i = 0; i < 300; ++i) {
-        terminal.signal(SIGWINCH);
-        usleep(2000);
-    }
-    read_for(terminal, 300);
 }
 
 // Keys come without a break; SIGTERM in the middle of them.
@@ -275,8 +242,7 @@ TEST_P(GivenBack, EndsAsItShouldWithTheTerminalAsBefore)
     } else {
         EXPECT_EQ(terminal.exit_code(), c.exit_code) << terminal.status_text();
     }
-    EXPECT_EQ("", terminal.termios_changes());
-    EXPECT_TRUE(colours_reset_at_end(terminal.output()));
+    EXPECT_TRUE(given_back(terminal, Sent::cut));
     if (!c.keys_left_over) {
         EXPECT_EQ(terminal.cursor(), std::make_pair(0, 0));  // back from the bar
     }
@@ -286,42 +252,6 @@ INSTANTIATE_TEST_SUITE_P(Conditions, GivenBack, testing::ValuesIn(conditions()),
                          [](const testing::TestParamInfo<Condition>& info) {
                              return info.param.name;
                          });
-
-// Stopped after a shrink: the terminal is given back while stopped too.
-TEST(GivenBackWhileStopped, AfterAShrink)
-{
-    PtyTerminal terminal(25, 80);
-    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, typical_menu_args()));
-    shrink_until_nothing_shows(terminal);
-    terminal.signal(SIGTSTP);
-    ASSERT_TRUE(terminal.wait_stopped(5000)) << terminal.status_text();
-    read_for(terminal, 200);
-    EXPECT_EQ("", terminal.termios_changes());
-    EXPECT_TRUE(colours_reset_at_end(terminal.output()));
-    size_t continued = terminal.output().size();
-    terminal.signal(SIGCONT);
-    EXPECT_TRUE(read_until(terminal, continued, "\033[H"));  // holds the terminal again
-    EXPECT_TRUE(ends_with(terminal, "\r", 1));
-}
-
-// Suspended on a terminal that stopped reading: the menu stops at once,
-// and after it is continued a signal still ends it.
-TEST(GivenBackWhileStopped, OutputStalled)
-{
-    PtyTerminal terminal(50, 200);
-    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, wide_menu()));
-    stall_the_output(terminal);
-    terminal.signal(SIGTSTP);  // sent, not typed: typing it would flush the output
-    ASSERT_TRUE(terminal.wait_stopped(2000)) << terminal.status_text();
-    EXPECT_EQ("", terminal.termios_changes());
-    terminal.signal(SIGCONT);
-    read_for(terminal, 300);  // stalled again by the repaint
-    terminal.signal(SIGTERM);
-    ASSERT_TRUE(terminal.wait_exit(2000)) << "still running";
-    EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
-    EXPECT_EQ("", terminal.termios_changes());
-    EXPECT_TRUE(colours_reset_at_end(terminal.output()));
-}
 
 // The caller's output processing (lower case shown as upper, CR sent as LF)
 // must not turn the picture's sequences into others while the menu holds

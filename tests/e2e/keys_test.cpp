@@ -2,7 +2,10 @@
 // apart by the exit code they lead to.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/e2e/menu_run.h"
+#include "tests/key_cases.h"
 
 namespace {
 
@@ -14,21 +17,21 @@ std::vector<std::string> menu_of(int options)
     return args;
 }
 
-struct KeyCase {
+struct Sequence {
     const char* name;
     int options;
     std::string keys;
     int exit_code;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os)
+void PrintTo(const Sequence& c, std::ostream* os)
 {
     *os << c.name;
 }
 
 // Moves are followed by Enter, so the exit code shows where the bar went.
 // clang-format off
-const KeyCase key_cases[] = {
+const Sequence sequences[] = {
     {"EnterCR", 3, "\r", 1},
     {"EnterLF", 3, "\n", 1},
     {"EnterKeypad", 3, "\x1bOM", 1},
@@ -48,10 +51,7 @@ const KeyCase key_cases[] = {
     {"PgDn", 3, "\x1b[6~\r", 3},
     {"ManyKeysInOneRead", 5, "\x1b[B\x1b[B\x1bOB\x1b[A\x1b[6~\x1b[A\r", 4},
 
-    {"Digit0", 4, "\x1b[F" "0\r", 1},
-    {"Digit3SelectsOption4", 4, "3\r", 4},
     {"Digit4PastTheOptions", 4, "4\r", 1},
-    {"Digit9SelectsOption10", 10, "9\r", 10},
     {"Digit5SelectsOption6", 10, "5\r", 6},
 
     {"F1SS3", 4, "\x1bOP", 1},
@@ -96,16 +96,15 @@ const KeyCase key_cases[] = {
     {"LeftRight", 10, "\x1b[D\x1b[C\r", 1},
     {"Letters", 10, "aZ \t\r", 1},
 
-    {"Escape", 3, "\x1b", 255},
     {"EscapeAfterMoves", 3, "\x1b[B\x1b[B\x1b", 255},
 };
 // clang-format on
 
-class Keys : public ::testing::TestWithParam<KeyCase> {};
+class KeySequences : public ::testing::TestWithParam<Sequence> {};
 
-TEST_P(Keys, EndWithTheirExitCode)
+TEST_P(KeySequences, EndWithTheirExitCode)
 {
-    const KeyCase& c = GetParam();
+    const Sequence& c = GetParam();
     PtyTerminal terminal;
     terminal.start(pickmenu_launch(menu_of(c.options)));
     ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }))
@@ -113,11 +112,81 @@ TEST_P(Keys, EndWithTheirExitCode)
     terminal.send(c.keys);
     ASSERT_TRUE(terminal.wait_exit()) << "still " << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), c.exit_code) << terminal.status_text();
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::ValuesIn(key_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, KeySequences, ::testing::ValuesIn(sequences),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What xterm sends for a key of tests/key_cases.txt.
+std::string xterm_sends(const std::string& name)
+{
+    const struct {
+        const char* name;
+        const char* bytes;
+    } keys[] = {
+        {"Enter", "\r"},       {"Escape", "\x1b"},    {"Tab", "\t"},       {"Backspace", "\x7f"},
+        {"Up", "\x1b[A"},      {"Down", "\x1b[B"},    {"Right", "\x1b[C"}, {"Left", "\x1b[D"},
+        {"Home", "\x1b[H"},    {"End", "\x1b[F"},     {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
+        {"Insert", "\x1b[2~"}, {"Delete", "\x1b[3~"}, {"F1", "\x1bOP"},    {"F2", "\x1bOQ"},
+        {"F3", "\x1bOR"},      {"F4", "\x1bOS"},      {"F5", "\x1b[15~"},  {"F6", "\x1b[17~"},
+        {"F7", "\x1b[18~"},    {"F8", "\x1b[19~"},    {"F9", "\x1b[20~"},  {"F10", "\x1b[21~"},
+        {"F11", "\x1b[23~"},   {"F12", "\x1b[24~"},
+    };
+    const struct {
+        const char* prefix;
+        char parameter;
+    } modifiers[] = {{"Shift-", '2'}, {"Alt-", '3'}, {"Ctrl-", '5'}};
+    for (const auto& m : modifiers) {
+        std::string prefix = m.prefix;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string key = name.substr(prefix.size());
+        if (key.size() == 1)
+            return "\x1b" + key;  // Alt and a character: ESC first
+        std::string plain = xterm_sends(key);
+        // ESC [ 1 ; m X for the keys that end in a letter, ESC [ n ; m ~ for the others.
+        if (plain.back() == '~')
+            return plain.substr(0, plain.size() - 1) + ';' + m.parameter + '~';
+        return std::string("\x1b[1;") + m.parameter + plain.back();
+    }
+    for (const auto& k : keys)
+        if (name == k.name)
+            return k.bytes;
+    if (name.size() == 1)
+        return name;
+    throw std::invalid_argument("no xterm key named " + name);
+}
+
+// The one table of what the keys do, as xterm sends them; the bar is left
+// on the screen where the keys put it.
+class Keys : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
+{
+    const KeyCase& c = key_cases()[GetParam()];
+    SCOPED_TRACE(c.text());
+    std::string keys;
+    for (const std::string& name : c.keys)
+        keys += xterm_sends(name);
+    PtyTerminal terminal;
+    terminal.start(pickmenu_launch(menu_of(c.options)));
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }))
+        << terminal.status_text();
+    terminal.send(keys);
+    ASSERT_TRUE(terminal.wait_exit()) << "still " << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), c.exit_code) << terminal.status_text();
+    EXPECT_TRUE(given_back(terminal));
+    int top = 12 - (c.options + 4) / 2;
+    for (int k = 1; k <= c.options; ++k)
+        EXPECT_EQ(terminal.cell(top + 2 + k, 40).attribute(), k == c.bar ? 0xE1 : 0x1E)
+            << "option " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Keys, ::testing::Range(size_t{0}, key_cases().size()),
+                         [](const auto& info) {
+                             return "Line" + std::to_string(key_cases()[info.param].line);
+                         });
 
 TEST(Keys, TypedBeforeTheMenuAppearedAreKept)
 {
@@ -127,7 +196,7 @@ TEST(Keys, TypedBeforeTheMenuAppearedAreKept)
     terminal.start(launch);
     ASSERT_TRUE(terminal.wait_exit()) << "still " << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 3);
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal, Sent::echoed));
 }
 
 }  // namespace

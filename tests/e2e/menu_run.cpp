@@ -103,34 +103,28 @@ void settle(PtyTerminal& terminal)
     }
 }
 
-std::string restore_failures(const PtyTerminal& terminal)
-{
-    std::string failures = terminal.termios_changes();
-    if (!failures.empty())
-        failures = "termios: " + failures + "\n";
-    if (!terminal.pen_is_default())
-        failures += "colours or attributes left set\n";
-    auto cursor = terminal.cursor();
-    if (cursor != std::make_pair(0, 0))
-        failures += "cursor at " + std::to_string(cursor.first) + "," +
-                    std::to_string(cursor.second) + "\n";
-    if (!terminal.cursor_visible())
-        failures += "cursor hidden\n";
-    return failures;
-}
-
-testing::AssertionResult left_usable(const PtyTerminal& terminal)
+testing::AssertionResult given_back(const PtyTerminal& terminal, Sent sent)
 {
     std::string modes = terminal.termios_changes();
     if (!modes.empty())
         return testing::AssertionFailure() << "terminal modes not restored: " << modes;
+    if (sent == Sent::stalled)
+        return testing::AssertionSuccess();
     if (!colours_reset_at_end(terminal.output()))
         return testing::AssertionFailure() << "colours left set";
-    std::string stray = first_stray_byte(terminal.output());
+    if (sent == Sent::cut)
+        return testing::AssertionSuccess();
+    if (!terminal.pen_is_default())
+        return testing::AssertionFailure() << "colours or attributes left set in the emulator";
+    std::string stray = sent == Sent::echoed ? "" : first_stray_byte(terminal.output());
     if (!stray.empty())
         return testing::AssertionFailure() << "stray " << stray;
-    if (terminal.cursor() != std::make_pair(0, 0))
-        return testing::AssertionFailure() << "cursor not at the top-left corner";
+    auto cursor = terminal.cursor();
+    if (cursor != std::make_pair(0, 0))
+        return testing::AssertionFailure() << "cursor at " << cursor.first << "," << cursor.second
+                                           << ", not at the top-left corner";
+    if (!terminal.cursor_visible())
+        return testing::AssertionFailure() << "cursor hidden";
     return testing::AssertionSuccess();
 }
 
@@ -143,5 +137,5 @@ testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& key
         return testing::AssertionFailure() << "killed by signal " << terminal.term_signal();
     if (terminal.exit_code() != code)
         return testing::AssertionFailure() << "exit code " << terminal.exit_code();
-    return left_usable(terminal);
+    return given_back(terminal);
 }

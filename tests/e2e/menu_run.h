@@ -37,15 +37,21 @@ void settle(PtyTerminal& terminal);  // reads until the program sends nothing fo
 
 extern const std::string box_corner;  // the top-left corner as the terminal gets it
 
-// How the terminal was not left as the program found it (at its end, or
-// now while it is stopped): termios, pen, cursor at the top-left corner
-// and visible. Empty when all is right.
-std::string restore_failures(const PtyTerminal& terminal);
+// How far the program's output reached the terminal.
+enum class Sent {
+    stalled,  // the terminal took no more: only its modes can come back
+    cut,      // given up, or stopped before the rest: the colours reset last too
+    whole,    // all of it
+    echoed,   // all of it, with the terminal's echo of keys typed ahead among it
+};
 
-// The bytes the program sent leave the terminal usable: modes back, colours
-// reset, and nothing sent that is not a sequence or a printable glyph.
-testing::AssertionResult left_usable(const PtyTerminal& terminal);
+// The terminal given back as the program found it, at its end or now while
+// it is stopped: its modes, and as far as the output reached, the colours
+// reset last; with all of it sent, also the pen at its default, the cursor
+// shown at the top-left corner and (but for an echo) not one byte that is
+// neither a sequence nor a printable glyph.
+testing::AssertionResult given_back(const PtyTerminal& terminal, Sent sent = Sent::whole);
 
-// Types the keys and waits for the end: exit `code`, the terminal left usable.
+// Types the keys and waits for the end: exit `code`, the terminal given back.
 testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& keys, int code,
                                    int ms = 10000);

@@ -91,7 +91,7 @@ TEST_P(Colours, BarInReverseVideoWithoutColours)
     if (!c.coloured) {
         EXPECT_EQ("", colour_settings(terminal.output()));
     }
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Colours, ::testing::ValuesIn(colour_cases),

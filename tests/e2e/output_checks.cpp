@@ -49,7 +49,11 @@ std::string first_stray_byte(const std::string& output)
 {
     for (size_t i = 0; i < output.size();) {
         unsigned char b = static_cast<unsigned char>(output[i]);
-        size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 0;
+        size_t length = b < 0x80             ? 1
+                        : (b & 0xE0) == 0xC0 ? 2
+                        : (b & 0xF0) == 0xE0 ? 3
+                        : (b & 0xF8) == 0xF0 ? 4
+                                             : 0;
         bool control = b < 0x20 && b != 0x1B && b != '\r';
         bool broken = length == 0 || i + length > output.size();
         for (size_t k = 1; !broken && k < length; ++k)

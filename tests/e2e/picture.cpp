@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "screen/character_width.h"
+#include "screen/utf8.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -150,6 +153,24 @@ Picture picture_at(int top, int left, int attribute, std::vector<std::u32string>
     picture.attribute = attribute;
     picture.rows = std::move(rows);
     return picture;
+}
+
+Picture worked_picture_shown(const std::string& name)
+{
+    const WorkedPicture& worked = worked_picture(name);
+    std::vector<std::u32string> rows;
+    for (const std::vector<std::string>& cells : worked.rows) {
+        std::u32string row;
+        for (const std::string& glyph : cells) {
+            uint32_t code_point = 0;
+            if (decode_utf8(reinterpret_cast<const unsigned char*>(glyph.c_str()), code_point) == 0)
+                throw std::invalid_argument("pictures.txt: not UTF-8 in " + name);
+            row += static_cast<char32_t>(code_point);
+        }
+        rows.push_back(row);
+    }
+    return picture_at(worked.top, worked.left, worked.attribute, rows)
+        .with_bar(worked.bar_row, worked.bar_col, worked.bar_cells);
 }
 
 std::string prefill_bytes(int rows, int cols)

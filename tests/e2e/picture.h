@@ -25,6 +25,9 @@ struct Picture {
 
 Picture picture_at(int top, int left, int attribute, std::vector<std::u32string> rows);
 
+// A worked picture of tests/pictures.txt, the bar on option 1.
+Picture worked_picture_shown(const std::string& name);
+
 // The first cell of the bar that shows a character, where the cursor waits
 // for a key; {-1, -1} for a bar without one.
 std::pair<int, int> choice_cell(const Picture& picture);

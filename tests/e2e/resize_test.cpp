@@ -32,7 +32,7 @@ protected:
         terminal.send("\r");
         ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
         EXPECT_EQ(terminal.exit_code(), option);
-        EXPECT_EQ("", restore_failures(terminal));
+        EXPECT_TRUE(given_back(terminal));
     }
 
     PtyTerminal terminal;

@@ -45,7 +45,7 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(terminal.exit_code(), 0);
     EXPECT_GE(seconds, 2.95) << "ended before 295 of its seconds";
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
     // The last key may have come after the time-out.
     std::string last = screen_mismatches(terminal, typical_menu(presses % 3 + 1));
     std::string one_before = screen_mismatches(terminal, typical_menu((presses - 1) % 3 + 1));
@@ -81,7 +81,7 @@ TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
     set_offset("+3000000000\n");  // between 2^31 and 2^32 seconds ahead
     EXPECT_TRUE(terminal.wait_exit(3000)) << "no time-out after the step";
     EXPECT_EQ(terminal.exit_code(), 0) << terminal.status_text();
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
     close(file);
     unlink(path);
 }

@@ -1,22 +1,14 @@
 #include "tests/e2e/typical_menu.h"
 
+#include "tests/pictures.h"
+
 std::vector<std::string> typical_menu_args()
 {
-    return {"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
+    return worked_picture("Typical").arguments;
 }
 
 Picture typical_menu(int bar_option)
 {
-    // clang-format off
-    return picture_at(9, 34, 0x1E,
-                      {U"╔══════════╗~",
-                       U"║ Pick one ║▒",
-                       U"║ ───«»─── ║▒",
-                       U"║   Alpha  ║▒",
-                       U"║   Beta   ║▒",
-                       U"║   Gamma  ║▒",
-                       U"╚══════════╝▒",
-                       U"~▒▒▒▒▒▒▒▒▒▒▒▒"})
-        .with_bar(11 + bar_option, 35, 10);
-    // clang-format on
+    Picture box = worked_picture_shown("Typical");
+    return box.with_bar(box.bar_row + bar_option - 1, box.bar_left, box.bar_width);
 }

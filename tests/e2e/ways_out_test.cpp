@@ -1,5 +1,5 @@
-// Every way the menu ends, or steps aside, leaves the terminal as it was
-// found and the box on the screen.
+// Every way the menu ends leaves the terminal as it was found and the box
+// on the screen (stopping and continuing: stop_and_continue_test.cpp).
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -57,8 +57,7 @@ TEST_P(WaysOut, RestoreTheTerminalAndLeaveTheBox)
         EXPECT_TRUE(terminal.signaled()) << terminal.status_text();
         EXPECT_EQ(terminal.term_signal(), c.killed_by) << terminal.status_text();
     }
-    EXPECT_EQ("", restore_failures(terminal));
-    EXPECT_TRUE(left_usable(terminal));
+    EXPECT_TRUE(given_back(terminal));
     EXPECT_EQ("", screen_mismatches(terminal, typical_menu(2)));
 }
 
@@ -76,37 +75,6 @@ TEST(WaysOut, TerminalModeWhileWaiting)
     EXPECT_EQ(mode.c_iflag & (IXON | ICRNL), 0u);
     terminal.send("\r");
     EXPECT_TRUE(terminal.wait_exit());
-}
-
-TEST(WaysOut, StopGivesTheTerminalBackAndContinueRepaints)
-{
-    PtyTerminal terminal;
-    start_over_prefilled_screen(terminal, typical_menu_args());
-    ASSERT_TRUE(menu_shows(terminal, typical_menu(1)))
-        << screen_mismatches(terminal, typical_menu(1));
-    terminal.send("\x1b[B");
-    ASSERT_TRUE(menu_shows(terminal, typical_menu(2)));
-
-    terminal.send("\x1a");
-    ASSERT_TRUE(terminal.wait_stopped()) << terminal.status_text();
-    terminal.sync();
-    EXPECT_EQ("", restore_failures(terminal));
-    EXPECT_EQ("", screen_mismatches(terminal, typical_menu(2)));
-
-    // The shell clears the screen while the menu is stopped.
-    terminal.write_from_outside("\x1b[H\x1b[2J");
-    terminal.signal(SIGCONT);
-    EXPECT_TRUE(menu_shows(terminal, typical_menu(2), blank_cell))
-        << screen_mismatches(terminal, typical_menu(2), blank_cell) << terminal.status_text();
-
-    terminal.send("\x1b[B");
-    EXPECT_TRUE(menu_shows(terminal, typical_menu(3), blank_cell))
-        << screen_mismatches(terminal, typical_menu(3), blank_cell);
-    terminal.send("\r");
-    ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
-    EXPECT_EQ(terminal.exit_code(), 3);
-    EXPECT_EQ("", restore_failures(terminal));
-    EXPECT_TRUE(left_usable(terminal));
 }
 
 // The terminal going away (its window closed) ends the menu, not leaves it

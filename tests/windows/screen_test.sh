@@ -2,22 +2,9 @@
 # The box on the console, its glyphs and colours, over what the screen shows.
 source "$(dirname "$0")/harness.sh" "$1"
 
-# Rows 8 to 17, columns 32 to 48 of the typical run; '.' is the row's letter,
-# which shows where the box left the screen as it was.
-typical_box=(
-    '.................'
-    '..╔══════════╗...'
-    '..║ Pick one ║▒..'
-    '..║ ───«»─── ║▒..'
-    '..║   Alpha  ║▒..'
-    '..║   Beta   ║▒..'
-    '..║   Gamma  ║▒..'
-    '..╚══════════╝▒..'
-    '...▒▒▒▒▒▒▒▒▒▒▒▒..'
-    '.................'
-)
-
-# check_picture FILE FIRST_ROW COL ROWS...: rows as above, from FIRST_ROW.
+# check_picture FILE FIRST_ROW COL ROWS...: rows from FIRST_ROW, COL on,
+# where '.' is the row's letter, which shows where the box left the screen
+# as it was.
 check_picture() {
     local file=$1 row=$2 col=$3 expected letter
     shift 3
@@ -29,11 +16,63 @@ check_picture() {
     done
 }
 
-run_case "typical run" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma' Down Enter
+# worked_picture NAME: the worked picture NAME of tests/pictures.txt as
+# lines: its command line, then its top row and left column, then its rows.
+worked_picture() {
+    local line found=
+    while IFS= read -r line; do
+        if [ -n "$found" ]; then
+            [ -z "$line" ] && break
+            echo "$line"
+        elif [ "${line%% |*}" = "$1" ]; then
+            found=1
+            IFS='|' read -r _ command place _ <<<"$line"
+            echo "${command# }" | sed 's/ *$//'
+            echo $place
+        fi
+    done <"$(dirname "$0")/../pictures.txt"
+}
+
+# check_worked_picture FILE NAME: the worked picture NAME in FILE, with one
+# row above and below and two columns either side that the box leaves as
+# they were; rows and columns past 255 wrap, and what lies off the 80 by 25
+# screen is passed over. '~' and the margin show the row's letter.
+check_worked_picture() {
+    local file=$1 lines=() top left i k row col glyph width runs
+    mapfile -t lines < <(worked_picture "$2")
+    read -r top left <<<"${lines[1]}"
+    local rows=("${lines[@]:2}")
+    width=${#rows[0]}
+    for ((i = -1; i <= ${#rows[@]}; i++)); do
+        row=$(((top + i) & 0xFF))
+        [ "$row" -lt 25 ] || continue
+        local text=
+        [ "$i" -ge 0 ] && [ "$i" -lt "${#rows[@]}" ] && text=${rows[$i]}
+        # The expected row, run by run of columns that are on the screen.
+        local start=-1 expected=
+        for ((k = -2; k < width + 2; k++)); do
+            col=$(((left + k) & 0xFF))
+            glyph=${text:k:1}
+            [ "$k" -lt 0 ] && glyph=
+            [ -z "$glyph" ] || [ "$glyph" = "~" ] && glyph=.
+            if [ "$col" -ge 80 ] || { [ "$start" -ge 0 ] && [ "$col" -ne $((start + ${#expected})) ]; }; then
+                [ "$start" -ge 0 ] && check_picture "$file" "$row" "$start" "$expected"
+                start=-1 expected=
+                [ "$col" -ge 80 ] && continue
+            fi
+            [ "$start" -lt 0 ] && start=$col
+            expected+=$glyph
+        done
+        [ "$start" -ge 0 ] && check_picture "$file" "$row" "$start" "$expected"
+    done
+}
+
+typical=$(worked_picture Typical | head -n 1)
+run_case "typical run" "Pick one" "pickmenu $typical" Down Enter
 check_exit_code 2
-check_picture screen.first 8 32 "${typical_box[@]}"
-check_picture screen 8 32 "${typical_box[@]}"
-check_picture text 8 32 "${typical_box[@]}"
+check_worked_picture screen.first Typical
+check_worked_picture screen Typical
+check_worked_picture text Typical
 # In the buffer: the box in 1E, the bar (0xE1) moved on to Beta.
 check "attributes of the top border" "$(attributes 9 34 13)" "$(repeated 1E 12)07"
 check "attributes of Alpha's row" "$(attributes 12 34 13)" "$(repeated 1E 13)"
@@ -58,10 +97,9 @@ check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
 
 # With NO_COLOR the box is in the console's own colours (07 here) and the bar
 # in them swapped; the bar still moves.
-run_case "no colour" "Pick one" 'set "NO_COLOR=1" & pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma' \
-    Down Enter
+run_case "no colour" "Pick one" "set \"NO_COLOR=1\" & pickmenu $typical" Down Enter
 check_exit_code 2
-check_picture text 8 32 "${typical_box[@]}"
+check_worked_picture text Typical
 check "attributes of the top border without colour" "$(attributes 9 34 13)" "$(repeated 07 13)"
 check "attributes of Alpha's row without colour" "$(attributes 12 34 13)" "$(repeated 07 13)"
 check "attributes of Beta's row without colour" "$(attributes 13 34 13)" \
@@ -69,29 +107,17 @@ check "attributes of Beta's row without colour" "$(attributes 13 34 13)" \
 
 # The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
 # The bar on row 1 swaps what it finds, the letters' 07 included.
-run_case "box past the top" "A" 'pickmenu 1 40 1 14 Go A B' Enter
+run_case "box past the top" "A" "pickmenu $(worked_picture TopOnRow254 | head -n 1)" Enter
 check_exit_code 1
-check_picture text 0 36 \
-    '...« »...' \
-    '....A....' \
-    '....B....' \
-    '.╚═════╝▒' \
-    '..▒▒▒▒▒▒▒' \
-    '.........'
+check_worked_picture text TopOnRow254
 check "attributes of the bar past the top" "$(attributes 1 37 7)" "077070E1707007"
 check "attributes of the separator row" "$(attributes 0 38 5)" "071E1E1E07"
 
 # The left border lies at column 255, off the screen.
-run_case "box past the left edge" "Go" 'pickmenu 12 2 1 14 Go A B' Escape
+run_case "box past the left edge" "Go" "pickmenu $(worked_picture LeftBorderOnColumn255 | head -n 1)" \
+    Escape
 check_exit_code 255
-check_picture text 9 0 \
-    '═════╗..' \
-    ' Go  ║▒.' \
-    ' « » ║▒.' \
-    '  A  ║▒.' \
-    '  B  ║▒.' \
-    '═════╝▒.' \
-    '▒▒▒▒▒▒▒.'
+check_worked_picture text LeftBorderOnColumn255
 
 # A glyph beyond ASCII goes through the bar's read and write unchanged.
 run_case "text beyond ASCII" "Caf" "pickmenu 12 40 1 14 Menu Caf$(printf '\x82') Th$(printf '\x82')" Down Enter

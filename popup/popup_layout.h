@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "select/clock.h"
-
 struct PopupLayout {
     uint8_t attribute = 0;
     uint8_t center_row = 0;
@@ -16,7 +14,9 @@ struct PopupLayout {
     uint8_t option_count = 0;
     int16_t selected = 1;
     int16_t previous = 1;
-    clock_seconds deadline = 0;
+    // A read_clock() reading (clock_seconds), spelt out so that the popup
+    // needs nothing of the selection loop's clock.
+    int32_t deadline = 0;
 };
 
 // argv[0] is the program name; argc must already lie in 8..16.

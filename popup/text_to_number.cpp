@@ -1,4 +1,4 @@
-#include "cli/text_to_number.h"
+#include "popup/text_to_number.h"
 
 int16_t text_to_number(const char* text)
 {

@@ -1,5 +1,5 @@
-#include "cli/popup_layout.h"
-#include "cli/text_to_number.h"
+#include "popup/popup_layout.h"
+#include "popup/text_to_number.h"
 #include "screen/text.h"
 
 namespace {

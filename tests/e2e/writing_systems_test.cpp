@@ -1,4 +1,4 @@
-// Texts in many scripts as the terminal shows them: each character in its
+// Texts in many writing systems as the terminal shows them: each character in its
 // cell or cells, the bar over both halves of wide characters, the keys.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 const char down[] = "\x1b[B";
 const char end[] = "\x1b[F";
 
-struct ScriptCase {
+struct WritingSystemCase {
     const char* name;
     std::vector<std::string> args;
     Picture picture;  // with no bar
@@ -20,7 +20,7 @@ struct ScriptCase {
     int exit_code;  // after the keys and Enter
 };
 
-void PrintTo(const ScriptCase& c, std::ostream* os)
+void PrintTo(const WritingSystemCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -109,7 +109,7 @@ Picture hexagrams_and_joiners()
     // clang-format on
 }
 
-const ScriptCase script_cases[] = {
+const WritingSystemCase writing_system_cases[] = {
     {"CyrillicJapaneseGreek",
      {"10", "40", "1", "14", "Выбор", "Привет", "日本語のメニュー", "Ελληνικά", "café"},
      cyrillic_japanese_greek(),
@@ -153,11 +153,11 @@ const ScriptCase script_cases[] = {
      2},
 };
 
-class Scripts : public ::testing::TestWithParam<ScriptCase> {};
+class WritingSystems : public ::testing::TestWithParam<WritingSystemCase> {};
 
-TEST_P(Scripts, EachCharacterInItsCellsAndTheBarOverThem)
+TEST_P(WritingSystems, EachCharacterInItsCellsAndTheBarOverThem)
 {
-    const ScriptCase& c = GetParam();
+    const WritingSystemCase& c = GetParam();
     const Picture& p = c.picture;
     Picture first = p.with_bar(c.first_bar_row, p.left + 1, c.bar_width);
     Picture moved = p.with_bar(c.bar_row, p.left + 1, c.bar_width);
@@ -171,10 +171,10 @@ TEST_P(Scripts, EachCharacterInItsCellsAndTheBarOverThem)
     ASSERT_TRUE(terminal.wait_exit()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), c.exit_code);
     EXPECT_EQ("", screen_mismatches(terminal, moved));
-    EXPECT_EQ("", restore_failures(terminal));
+    EXPECT_TRUE(given_back(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(script_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, WritingSystems, ::testing::ValuesIn(writing_system_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -183,14 +183,14 @@ namespace {
 
 // A narrower terminal cuts a wide character at its edge: a blank shows in
 // its place, and the character comes back whole when the terminal grows.
-TEST(ScriptsResized, WideCharacterAtTheEdgeComesBackWhole)
+TEST(WritingSystemsResized, WideCharacterAtTheEdgeComesBackWhole)
 {
     Picture whole = cyrillic_japanese_greek().with_bar(10, 31, 18);
     Picture cut = whole;
     cut.rows[4] = U"║ 日本語の ニュー ║▒";
 
     PtyTerminal terminal;
-    start_over_prefilled_screen(terminal, script_cases[0].args);
+    start_over_prefilled_screen(terminal, writing_system_cases[0].args);
     Picture first = cyrillic_japanese_greek().with_bar(9, 31, 18);
     ASSERT_TRUE(menu_shows(terminal, first)) << screen_mismatches(terminal, first);
     terminal.send(down);
