@@ -59,9 +59,9 @@ void dos_exit(int status)
 const char* dos_environment(const char* name)
 {
     static char value[32];
-    uint16_t segment = static_cast<uint16_t>(program_segment_prefix[environment_segment_offset] |
-                                             program_segment_prefix[environment_segment_offset + 1]
-                                                 << 8);
+    uint16_t segment =
+        static_cast<uint16_t>(program_segment_prefix[environment_segment_offset] |
+                              program_segment_prefix[environment_segment_offset + 1] << 8);
     if (segment == 0)
         return nullptr;
     // NAME=value strings one after the other, an empty one after the last.

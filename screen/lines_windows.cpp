@@ -29,9 +29,9 @@ BOOL WINAPI on_break(DWORD)
 bool console_open()
 {
     if (console == INVALID_HANDLE_VALUE) {
-        console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+        console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         SetConsoleCtrlHandler(on_break, TRUE);
     }
     return console != INVALID_HANDLE_VALUE;

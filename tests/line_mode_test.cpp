@@ -45,23 +45,12 @@ class LineMode : public ::testing::Test {
 protected:
     void TearDown() override { fake_lines::reset(false); }
 
-    // The whole program over the fakes, lines wanted; with `keys_end`, no
-    // key comes after `keys`.
+    // The whole program over the fakes, lines wanted.
     int run(int options, const std::string& keys, bool keys_end = false)
     {
-        std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
-        for (int k = 1; k <= options; ++k)
-            words.push_back("Option" + std::to_string(k));
-        std::vector<char*> argv = pointers_to(words);
-        fake_screen::reset();
-        fake_keyboard::reset();
         fake_lines::reset(true);
-        fake_keyboard::type(keys);
-        if (keys_end)
-            fake_keyboard::end_keys();
-        return pickmenu_main(static_cast<int>(argv.size()), argv.data());
+        return run_program(options, keys, keys_end);
     }
-
 };
 
 // What follows the menu's lines, for the keys typed, and the status.
@@ -93,8 +82,14 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
         {"CR LF after a wrong answer", 3, "x\r\n2\r\n", 2, "x\r\n" + again + "2\r\n"},
         {"two CRs are two Enters", 3, "x\r\r", 1, "x\r\n" + again + "\r\n"},
         {"Backspace corrects", 3, "3\b2\r", 2, "3\b \b2\r\n"},
-        {"DEL is Backspace", 3, "3\x7f" "1\r", 1, "3\b \b1\r\n"},
-        {"Backspace at nothing", 3, "\b\x7f" "2\r", 2, "2\r\n"},
+        {"DEL is Backspace", 3,
+         "3\x7f"
+         "1\r",
+         1, "3\b \b1\r\n"},
+        {"Backspace at nothing", 3,
+         "\b\x7f"
+         "2\r",
+         2, "2\r\n"},
         {"Backspace to empty", 3, "3\b\r", 1, "3\b \b\r\n"},
         {"Escape", 3, "\x1b", -1, "\r\n"},
         {"Escape amid an answer", 3, "2\x1b", -1, "2\r\n"},
@@ -105,8 +100,14 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
         {"Ctrl-D", 3, "\x04", 0, "\r\n"},
         {"Ctrl-Z", 3, "\x1a", 0, "\r\n"},
         {"Ctrl-D amid an answer does nothing", 3, "2\x04\r", 2, "2\r\n"},
-        {"other controls do nothing", 3, "\t\x01" "2\r", 2, "2\r\n"},
-        {"bytes beyond ASCII do nothing", 3, "\xc3\xa9" "2\r", 2, "2\r\n"},
+        {"other controls do nothing", 3,
+         "\t\x01"
+         "2\r",
+         2, "2\r\n"},
+        {"bytes beyond ASCII do nothing", 3,
+         "\xc3\xa9"
+         "2\r",
+         2, "2\r\n"},
         // What does not fit is neither kept nor echoed.
         {"a long answer", 3, "1234567890\r1\r", 1, "12345678\r\n" + again + "1\r\n"},
     };
@@ -158,8 +159,8 @@ TEST_F(LineMode, GivesUpAfter300Seconds)
         fake_lines::reset(true);
         for (const auto& key : c.keys_at)
             fake_keyboard::type_after(key.first, key.second);
-        std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title",
-                                          "Option1",  "Option2", "Option3"};
+        std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
+                                          "Title",    "Option1", "Option2", "Option3"};
         std::vector<char*> argv = pointers_to(words);
         EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), c.status);
         EXPECT_EQ(fake_lines::written(), menu_lines(3) + c.after_menu);
@@ -171,8 +172,8 @@ TEST_F(LineMode, GivesUpAfter300Seconds)
 // does; the prompt names it.
 TEST_F(LineMode, EmptyEnterTakesTheStartOption)
 {
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title",
-                                      "Option1",  "Option2", "Option3"};
+    std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
+                                      "Title",    "Option1", "Option2", "Option3"};
     std::vector<char*> argv = pointers_to(words);
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());
@@ -203,11 +204,10 @@ TEST(AccessibleValue, AnythingButNothingZeroOrFalseAsksForLines)
         const char* value;
         bool lines;
     } cases[] = {
-        {nullptr, false}, {"", false},     {"0", false},     {"false", false},
-        {"FALSE", false}, {"False", false}, {"fAlSe", false}, {"1", true},
-        {"true", true},   {"yes", true},   {"no", true},     {"00", true},
-        {"0 ", true},     {"fals", true},  {"falsey", true}, {" false", true},
-        {"off", true},
+        {nullptr, false}, {"", false},      {"0", false}, {"false", false}, {"FALSE", false},
+        {"False", false}, {"fAlSe", false}, {"1", true},  {"true", true},   {"yes", true},
+        {"no", true},     {"00", true},     {"0 ", true}, {"fals", true},   {"falsey", true},
+        {" false", true}, {"off", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
@@ -229,8 +229,14 @@ TEST(PlainText, ShowsEveryCharacterAsTheBoxDoesAndWhole)
         {"C0 controls as their glyphs", "a\x01\x07\x1b[31m\r\n\tb",
          "a\u263a\u2022\u2190[31m\u266a\u25d9\u25cbb"},
         {"DEL", "\x7f", "\u2302"},
-        {"C1 controls", "\xc2\x9b" "1m\xc2\x85", "?1m?"},
-        {"line separators", "a\xe2\x80\xa8" "b\xe2\x80\xa9", "a?b?"},
+        {"C1 controls",
+         "\xc2\x9b"
+         "1m\xc2\x85",
+         "?1m?"},
+        {"line separators",
+         "a\xe2\x80\xa8"
+         "b\xe2\x80\xa9",
+         "a?b?"},
         {"bytes that are not UTF-8", "\xff\xc3(", "\u00a0\u251c("},
         {"a mark with its character", "e\xcc\x81", "e\xcc\x81"},
         {"a mark with nothing before it", "\xcc\x81x", "x"},

@@ -35,22 +35,6 @@ std::string shift_f(int k)  // as the PC sends Shift-F1 to F10
     return extended(scan::shift_f1 + k - 1);
 }
 
-// Runs the whole program over the fakes with `options` options; with
-// `keys_end`, no key comes after `keys`.
-int run(int options, const std::string& keys, bool keys_end = false)
-{
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
-    for (int k = 1; k <= options; ++k)
-        words.push_back("Option" + std::to_string(k));
-    std::vector<char*> argv = pointers_to(words);
-    fake_screen::reset();
-    fake_keyboard::reset();
-    fake_keyboard::type(keys);
-    if (keys_end)
-        fake_keyboard::end_keys();
-    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
-}
-
 // Which option rows show the bar (attribute with swapped halves).
 std::vector<int> bar_rows(int options)
 {
@@ -95,7 +79,7 @@ TEST(Selection, KeysAndTheirExitCodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(c.options, c.keys), c.status);
+        EXPECT_EQ(run_program(c.options, c.keys), c.status);
         EXPECT_EQ(bar_rows(c.options), std::vector<int>{c.bar});
         EXPECT_EQ(fake_screen::cursor_row(), 0);
         EXPECT_EQ(fake_screen::cursor_col(), 0);
@@ -146,7 +130,7 @@ TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(3, c.keys, true), c.status);
+        EXPECT_EQ(run_program(3, c.keys, true), c.status);
         EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
         EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
         EXPECT_EQ(fake_screen::cursor_row(), 0);
@@ -156,7 +140,7 @@ TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
 
 TEST(Selection, TypeAheadIsHandledInOrder)
 {
-    EXPECT_EQ(run(5, down + down + up + "4" + up + enter), 4);
+    EXPECT_EQ(run_program(5, down + down + up + "4" + up + enter), 4);
 }
 
 // While the menu waits the choice is marked on the first cell of the
