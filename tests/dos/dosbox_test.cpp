@@ -931,6 +931,14 @@ int paragraphs_needed()
     return 0;
 }
 
+// The smallest block that DOS loads the program into: the program segment
+// prefix, the file and the 256 bytes of stack that DOS keeps for a .COM.
+int paragraphs_loaded()
+{
+    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM") + 256 + 256;
+    return static_cast<int>((bytes + 15) / 16);
+}
+
 struct MemoryCase {
     const char* name;
     int paragraphs;  // what the program's block holds
@@ -940,7 +948,7 @@ struct MemoryCase {
 const std::vector<MemoryCase>& memory_cases()
 {
     static const std::vector<MemoryCase> cases = {
-        {"M290", 290, 254},
+        {"MLOADED", paragraphs_loaded(), 254},
         {"MLESS", paragraphs_needed() - 1, 254},
         {"MEXACT", paragraphs_needed(), 1},
     };
@@ -977,7 +985,7 @@ class ShortOfMemory : public ::testing::TestWithParam<size_t> {};
 TEST_P(ShortOfMemory, RefusesWithAMessageOrRunsAndDOSGoesOn)
 {
     const MemoryCase& c = memory_cases()[GetParam()];
-    ASSERT_GT(paragraphs_needed(), 290) << "PICKMENU.COM.map";
+    ASSERT_GT(paragraphs_needed(), paragraphs_loaded()) << "PICKMENU.COM.map";
     const DosSession& dos = memory_session(GetParam());
     ASSERT_EQ(dos.file("MEMORY.ERR"), "");
     for (const std::string& name : {std::string(c.name), std::string(c.name) + "2"}) {

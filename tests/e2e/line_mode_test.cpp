@@ -343,6 +343,11 @@ const BoxCase box_cases[] = {
     {"TermWithoutAnEntry", {"TERM=no-such-terminal"}},
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class BoxKept : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxKept, SendsTheSameBytesAsEver)
