@@ -39,8 +39,8 @@ int next_byte()
 // The rules as a user reads them: what the answer so far is, and the
 // status once a key ends the menu (-3 while none has).
 struct Model {
-    int options;
-    int start;
+    int options = 0;
+    int start = 0;
     std::string answer;
     bool after_cr = false;
     int status = -3;
@@ -165,7 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     now = 1000;
     output.clear();
     bytes_due = 0;
-    model = Model{popup.option_count, popup.selected};
+    model = Model{};
+    model.options = popup.option_count;
+    model.start = popup.selected;
 
     int status = answer_by_lines(popup, texts);
 

@@ -1,9 +1,7 @@
 #include "tests/draw.h"
 
-#include "cli/entry.h"
 #include "popup/box.h"
 #include "popup/texts.h"
-#include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 
 std::vector<char*> pointers_to(std::vector<std::string>& words)
@@ -24,18 +22,4 @@ PopupLayout draw_call(std::vector<std::string> words)
     draw_box(popup);
     draw_texts(popup, argv.data() + 5);
     return popup;
-}
-
-int run_program(int options, const std::string& keys, bool keys_end)
-{
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
-    for (int k = 1; k <= options; ++k)
-        words.push_back("Option" + std::to_string(k));
-    std::vector<char*> argv = pointers_to(words);
-    fake_screen::reset();
-    fake_keyboard::reset();
-    fake_keyboard::type(keys);
-    if (keys_end)
-        fake_keyboard::end_keys();
-    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
 }

@@ -11,6 +11,7 @@
 #include "tests/fake_keyboard.h"
 #include "tests/fake_lines.h"
 #include "tests/fake_screen.h"
+#include "tests/program_run.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
+#include "tests/program_run.h"
 #include "tests/usage_text.h"
 
 namespace {
