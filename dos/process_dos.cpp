@@ -18,15 +18,13 @@ constexpr int max_arguments = (tail_capacity + 1) / 2;
 constexpr int environment_segment_offset = 0x2C;
 constexpr uint16_t environment_limit = 0x8000;  // DOS keeps it within 32 KB
 
-// A byte of the environment block, which lies outside this program's segment.
-uint8_t environment_byte(uint16_t segment, uint16_t offset)
+// A byte of the environment block, which lies outside this program's
+// segment: FS holds the block's segment while dos_environment runs.
+uint8_t environment_byte(uint16_t offset)
 {
     uint8_t byte;
-    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%2), %0"
-                 : "=q"(byte)
-                 : "r"(segment), "r"(static_cast<uint32_t>(offset))
-                 : "memory");
-    return byte;
+    asm volatile("movb %%fs:(%1), %0" : "=q"(byte) : "r"(static_cast<uint32_t>(offset)) : "memory");
+    return offset < environment_limit ? byte : 0;
 }
 
 }  // namespace
@@ -64,28 +62,23 @@ const char* dos_environment(const char* name)
                               program_segment_prefix[environment_segment_offset + 1] << 8);
     if (segment == 0)
         return nullptr;
+    asm volatile("movw %w0, %%fs" : : "r"(segment));
     // NAME=value strings one after the other, an empty one after the last.
-    for (uint16_t at = 0; at < environment_limit && environment_byte(segment, at) != 0;) {
-        uint16_t p = at;
+    for (uint16_t at = 0; environment_byte(at) != 0; ++at) {
         const char* n = name;
-        while (*n != '\0' && p < environment_limit &&
-               environment_byte(segment, p) == static_cast<uint8_t>(*n)) {
-            ++p;
+        while (*n != '\0' && environment_byte(at) == static_cast<uint8_t>(*n)) {
+            ++at;
             ++n;
         }
-        if (*n == '\0' && p < environment_limit && environment_byte(segment, p) == '=') {
+        if (*n == '\0' && environment_byte(at) == '=') {
             size_t length = 0;
-            for (++p; length + 1 < sizeof value && p < environment_limit; ++p, ++length) {
-                value[length] = static_cast<char>(environment_byte(segment, p));
-                if (value[length] == '\0')
-                    break;
-            }
+            while (length + 1 < sizeof value && (value[length] = environment_byte(++at)) != 0)
+                ++length;
             value[length] = '\0';
             return value;
         }
-        while (at < environment_limit && environment_byte(segment, at) != 0)
+        while (environment_byte(at) != 0)
             ++at;
-        ++at;
     }
     return nullptr;
 }
