@@ -14,8 +14,6 @@
 
 namespace {
 
-const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 const std::string typical_lines = "Pick one\r\n"
                                   "1. Alpha\r\n"
                                   "2. Beta\r\n"
@@ -225,16 +223,12 @@ TEST(LineMode, ControlBytesOfTheTextsShowAsGlyphs)
 // The 300 seconds as in the box, the clock sped up a hundredfold.
 TEST(LineMode, TimeOutEndsWithZeroOnAFreshLine)
 {
-    if (access(faketime_library, R_OK) != 0)
-        GTEST_SKIP() << faketime_library << " is not installed";
-#ifdef PICKMENU_SANITIZED
-    GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
-#endif
+    if (std::string why = faketime_missing(); !why.empty())
+        GTEST_SKIP() << why;
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
-    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {"ACCESSIBLE=1", std::string("LD_PRELOAD=") + faketime_library,
-                          "FAKETIME=+0 x100", "FAKETIME_NO_CACHE=1"};
+    launch.environment = {"ACCESSIBLE=1"};
+    preload_faketime(launch, {"FAKETIME=+0 x100"});
     auto started = std::chrono::steady_clock::now();
     terminal.start(launch);
     ASSERT_TRUE(read_until(terminal, 0, typical_prompt));
