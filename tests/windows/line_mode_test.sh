@@ -8,10 +8,13 @@ menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 lines=('Pick one' '1. Alpha' '2. Beta' '3. Gamma')
 prompt='Choose 1 to 3 (Enter takes 1, Escape cancels):'
 again='Type a number from 1 to 3.'
+ten_menu='pickmenu 12 40 1 14 Ten 1 2 3 4 5 6 7 8 9 10'
+ten_lines=(Ten '1. 1' '2. 2' '3. 3' '4. 4' '5. 5' '6. 6' '7. 7' '8. 8' '9. 9' '10. 10')
 
-# The console's rows from the title's on, blanks at their ends left out.
+# The console's rows from the title's on (TITLE, "Pick one" where not
+# given), blanks at their ends left out.
 rows_from_title() {
-    sed 's/ *$//' "$case_dir/text" | sed -n '/^Pick one$/,$p' | sed '/^$/d'
+    sed 's/ *$//' "$case_dir/text" | sed -n "/^${1:-Pick one}\$/,\$p" | sed '/^$/d'
 }
 
 expected_rows() {
@@ -30,7 +33,6 @@ check_given_back() {
 # the core's tests: the terminal under wine's console takes it to stop wine.
 cases=(
     "a number|2 Enter|2|$prompt 2"
-    "two digits of ten|1 0 Enter|10|"
     "empty Enter takes option 1|Enter|1|$prompt"
     "an invalid answer, then a valid one|7 Enter 3 Enter|3|$prompt 7#$again#$prompt 3"
     "Backspace corrects|3 BSpace 2 Enter|2|$prompt 2"
@@ -42,21 +44,18 @@ cases=(
 for entry in "${cases[@]}"; do
     IFS='|' read -r name keys code after <<<"$entry"
     read -r -a key_list <<<"$keys"
-    if [ "$name" = "two digits of ten" ]; then
-        run_case "$name" "Escape cancels" \
-            "set \"ACCESSIBLE=1\" & pickmenu 12 40 1 14 Ten 1 2 3 4 5 6 7 8 9 10" "${key_list[@]}"
-        check_exit_code "$code"
-        check "last row" "$(sed 's/ *$//' "$case_dir/text" | grep -F 'Choose 1 to 10')" \
-            "Choose 1 to 10 (Enter takes 1, Escape cancels): 10"
-        check_given_back
-        continue
-    fi
     run_case "$name" "Escape cancels" "set \"ACCESSIBLE=1\" & $menu" "${key_list[@]}"
     check_exit_code "$code"
     IFS='#' read -r -a after_rows <<<"$after"
     check "rows" "$(rows_from_title)" "$(expected_rows "${after_rows[@]}")"
     check_given_back
 done
+
+run_case "two digits of ten" "Escape cancels" "set \"ACCESSIBLE=1\" & $ten_menu" 1 0 Enter
+check_exit_code 10
+check "rows" "$(rows_from_title Ten)" \
+    "$(printf '%s\n' "${ten_lines[@]}" "Choose 1 to 10 (Enter takes 1, Escape cancels): 10")"
+check_given_back
 
 # ACCESSIBLE's values that ask for nothing: the box.
 for value in 0 false FALSE ''; do
