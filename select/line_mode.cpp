@@ -76,7 +76,7 @@ int option_named(const Answer& answer, int option_count)
 }
 
 // Acts on one key; true when it ends the menu with `status`.
-bool take_key(PopupLayout& popup, Answer& answer, uint8_t first, uint8_t scan, int& status)
+bool take_key(const PopupLayout& popup, Answer& answer, uint8_t first, uint8_t scan, int& status)
 {
     bool after_cr = answer.after_cr;
     answer.after_cr = false;
