@@ -74,7 +74,7 @@ const Mode modes[] = {
     {"Accessible", {"ACCESSIBLE=1"}},
     {"AccessibleAnyText", {"ACCESSIBLE=yes"}},
     {"DumbTerminal", {"TERM=dumb"}},
-    {"NoCursorAddressing", {"TERM=glasstty"}},  // a terminfo entry without cup
+    {"NoCursorAddressing", {"TERM=pickmenu-no-cup", "TERMINFO=" NO_CUP_TERMINFO}},
 };
 
 struct Answer {
