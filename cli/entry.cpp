@@ -4,6 +4,8 @@
 #include "popup/box.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
+#include "screen/lines.h"
+#include "select/line_mode.h"
 #include "select/wait_for_choice.h"
 
 namespace {
@@ -32,6 +34,8 @@ int pickmenu_main(int argc, char* const* argv)
     // new process does.
     popup = PopupLayout{};
     compute_layout(popup, argc, argv);
+    if (lines_wanted())
+        return answer_by_lines(popup, argv + 5);
     draw_box(popup);
     draw_texts(popup, argv + 5);
     return wait_for_choice(popup, argv + 5);

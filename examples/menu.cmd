@@ -1,6 +1,8 @@
 @echo off
 rem A menu in a command script. pickmenu answers with its exit code, and
 rem "if errorlevel n" holds for n and every higher code: test the highest first.
+rem After set ACCESSIBLE=1 it writes numbered lines for a screen reader
+rem instead of the box, and the user types the number.
 cls
 pickmenu 12 40 1 14 "Main menu" Letters Sums Games
 if errorlevel 255 goto cancel

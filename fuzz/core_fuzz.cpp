@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_text.h"
 #include "popup/popup_layout.h"
 #include "screen/cells.h"
+#include "screen/lines.h"
 #include "select/clock.h"
 #include "select/keyboard.h"
 #include "select/scan_codes.h"
@@ -283,6 +284,17 @@ uint8_t read_key()
 void write_standard_output(const char* text)
 {
     output += text;
+}
+
+// The box only: the line mode has a target of its own.
+bool lines_wanted()
+{
+    return false;
+}
+
+void write_lines(const char*, size_t)
+{
+    FUZZ_REQUIRE(false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

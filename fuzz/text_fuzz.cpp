@@ -4,12 +4,15 @@
 #include "fuzz/fuzz_text.h"
 #include "screen/cells.h"
 #include "screen/character_width.h"
+#include "screen/cp437.h"
+#include "screen/lines.h"
 #include "screen/text.h"
 
 // A UTF-8 text measured and written by the core, against a plain reading:
 // code points found by trying every length and encoding them back, widths
 // by a walk over the whole table. Checked: the cells and their marks, the
-// width, and that nothing a terminal would take as a control is ever sent.
+// width, and that nothing a terminal would take as a control is ever sent;
+// and the same text written whole as the line mode writes it.
 
 namespace {
 
@@ -95,12 +98,12 @@ std::vector<Cell> written;
 int cursor_col;
 
 // What the core must write: one entry a cell.
-std::vector<Cell> model_cells(const std::string& text, int& width)
+std::vector<Cell> model_cells(const std::string& text, int& width, int limit = widest_text)
 {
     std::vector<Cell> cells;
     width = 0;
     size_t at = 0;
-    while (at < text.size() && width < widest_text) {
+    while (at < text.size() && width < limit) {
         uint32_t cp;
         int length = model_decode(text, at, cp);
         Cell cell{0, ""};
@@ -128,7 +131,7 @@ std::vector<Cell> model_cells(const std::string& text, int& width)
              at += n, ++count)
             if (count < 16)
                 cell.marks += text.substr(at, n);
-        if (width + w > widest_text)
+        if (width + w > limit)
             cell = Cell{' ', ""}, w = 1;
         cells.push_back(cell);
         if (w == 2)
@@ -138,7 +141,31 @@ std::vector<Cell> model_cells(const std::string& text, int& width)
     return cells;
 }
 
+// The bytes of the cells as the line mode writes them: each character's
+// glyph and its marks.
+std::string model_plain(const std::string& text)
+{
+    int width;
+    std::string bytes;
+    for (const Cell& cell : model_cells(text, width, 1 << 30)) {
+        if (cell.character & right_half)
+            continue;
+        uint32_t cp = cell.character & unicode_character ? cell.character & 0x1FFFFF
+                                                         : cp437_to_unicode[cell.character & 0xFF];
+        bytes += encoded(cp) + cell.marks;
+    }
+    return bytes;
+}
+
+std::string lines;
+
 }  // namespace
+
+void write_lines(const char* bytes, size_t length)
+{
+    FUZZ_REQUIRE(length > 0);
+    lines.append(bytes, length);
+}
 
 void set_cursor(int, int col)
 {
@@ -192,5 +219,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             at += static_cast<size_t>(n);
         }
     }
+
+    lines.clear();
+    write_plain_text(text.get());
+    FUZZ_REQUIRE(lines == model_plain(plain));
     return 0;
 }

@@ -3,16 +3,43 @@
 #include <term.h>
 
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The terminal's terminfo entry, read once for every question asked of it.
+enum class Entry { unread, loaded, missing } entry = Entry::unread;
+
+bool entry_loaded(int terminal)
+{
+    if (entry == Entry::unread) {
+        int error = 0;
+        entry = setupterm(nullptr, terminal, &error) == 0 ? Entry::loaded : Entry::missing;
+    }
+    return entry == Entry::loaded;
+}
+
+}  // namespace
 
 bool colours_wanted(int terminal)
 {
     const char* no_color = getenv("NO_COLOR");
     if (no_color != nullptr && *no_color != '\0')
         return false;
-    int error = 0;
-    if (setupterm(nullptr, terminal, &error) != 0)  // no entry
+    if (!entry_loaded(terminal))
         return true;
-    int colours = tigetnum("colors");  // -1 where the entry has none
-    del_curterm(cur_term);
-    return colours > 1;
+    return tigetnum("colors") > 1;  // -1 where the entry has none
+}
+
+bool terminal_addresses_cursor(int terminal)
+{
+    const char* name = getenv("TERM");
+    if (name == nullptr || *name == '\0')
+        return true;
+    if (strcmp(name, "dumb") == 0)
+        return false;  // also where no terminfo is installed
+    if (!entry_loaded(terminal))
+        return true;
+    const char* cup = tigetstr("cup");
+    return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
 }

@@ -50,6 +50,7 @@ uint8_t written_from[side], written_to[side];
 
 int tty = -1;
 bool opened = false;
+bool drawn = false;  // any cell written
 
 // What the terminal's own cursor and colours are known to be; -1 unknown.
 int terminal_row = -1, terminal_col = -1;
@@ -372,9 +373,10 @@ void take_size()
 }
 
 // Sends every changed cell, then puts the terminal's cursor at (row, col).
+// Where nothing was drawn (the line mode) the terminal is left alone.
 void send_screen(int row, int col)
 {
-    if (tty < 0)
+    if (tty < 0 || !drawn)
         return;
     for (int r = 0; r < rows; ++r)
         flush_row(r);
@@ -405,6 +407,7 @@ void put_cell(uint32_t character, int attribute)
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
     cell.written = true;
+    drawn = true;
     widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
     mark_dirty(cursor_row, cursor_col);
 }
@@ -464,6 +467,8 @@ void flush_screen()
 
 void release_screen()
 {
+    if (!drawn)
+        return;
     send_screen(cursor_row, cursor_col);
     // Sent again where the terminal stopped taking output and lost it.
     if (coloured) {

@@ -11,3 +11,8 @@ int text_width(const char* text);
 // column 0), its first widest_text cells at most. The cursor is left on the
 // last cell written.
 void put_text(int row, int col, int attribute, const char* text);
+
+// Writes the text through write_lines (screen/lines.h) as the line mode
+// shows it: every character as put_text shows it in the box, but whole,
+// however wide.
+void write_plain_text(const char* text);

@@ -1,5 +1,7 @@
 #include "screen/cells.h"
 #include "screen/character_width.h"
+#include "screen/cp437.h"
+#include "screen/lines.h"
 #include "screen/text.h"
 #include "screen/utf8.h"
 
@@ -120,4 +122,28 @@ void put_text(int row, int col, int attribute, const char* text)
         }
         cells += c.width;
     }
+}
+
+void write_plain_text(const char* text)
+{
+    // Gathered into whole characters, so that the terminal gets few writes.
+    char bytes[128];
+    size_t used = 0;
+    Character c;
+    while (*text != '\0') {
+        text = next_character(text, c);
+        if (c.width == 0)
+            continue;
+        if (used + 4 + static_cast<size_t>(c.marks_length) > sizeof bytes) {
+            write_lines(bytes, used);
+            used = 0;
+        }
+        uint32_t code_point =
+            c.cell & unicode_character ? c.cell & 0x1FFFFF : cp437_to_unicode[c.cell & 0xFF];
+        used += encode_utf8(code_point, bytes + used);
+        for (int i = 0; i < c.marks_length; ++i)
+            bytes[used++] = c.marks[i];
+    }
+    if (used > 0)
+        write_lines(bytes, used);
 }

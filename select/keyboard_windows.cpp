@@ -102,6 +102,16 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
         bytes[1] = uint8_t(first + (code - VK_F1));
         return 2;
     }
+    // What a typed answer needs (select/line_mode.h): Backspace, and Ctrl-D
+    // and Ctrl-Z for the end of input. The box's tables list none of them.
+    if (code == VK_BACK && !(state & (alt | ctrl))) {
+        bytes[0] = 0x08;
+        return 1;
+    }
+    if ((state & ctrl) && !(state & alt) && (code == 'D' || code == 'Z')) {
+        bytes[0] = code == 'D' ? 0x04 : 0x1A;
+        return 1;
+    }
     if (state & (alt | ctrl)) {
         // Every key with Ctrl or Alt that is not a function key.
         bytes[1] = scan::none;

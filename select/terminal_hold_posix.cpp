@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
 #include "select/keyboard_posix.h"
 
@@ -67,6 +68,7 @@ void note_signal(int sig)
 void end_at_once(int sig)
 {
     release_screen_at_once();
+    release_lines();
     release_keyboard();
     signal(sig, SIG_DFL);
     raise(sig);  // delivered as the handler returns
@@ -85,6 +87,7 @@ void take_back()
     hold_keyboard();
     hold_screen();
     repaint_screen();
+    take_lines_back();
 }
 
 // Gives the terminal up and lets the default action of `sig` happen: the
@@ -177,6 +180,7 @@ void release_terminal()
         return;
     held = false;
     release_screen();
+    release_lines();
     release_keyboard();
 }
 

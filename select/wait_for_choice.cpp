@@ -6,10 +6,6 @@
 #include "select/key_tables.h"
 #include "select/keyboard.h"
 
-namespace {
-constexpr clock_seconds time_out = 300;
-}
-
 int wait_for_choice(PopupLayout& popup, char* const* texts)
 {
     clock_seconds now = read_clock();

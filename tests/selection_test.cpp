@@ -9,28 +9,13 @@
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 #include "tests/key_cases.h"
+#include "tests/program_run.h"
 #include "tests/usage_text.h"
 
 namespace {
 
 const std::string up = pc_key_bytes("Up"), down = pc_key_bytes("Down");
 const std::string enter = pc_key_bytes("Enter");
-
-// Runs the whole program over the fakes with `options` options; with
-// `keys_end`, no key comes after `keys`.
-int run(int options, const std::string& keys, bool keys_end = false)
-{
-    std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title"};
-    for (int k = 1; k <= options; ++k)
-        words.push_back("Option" + std::to_string(k));
-    std::vector<char*> argv = pointers_to(words);
-    fake_screen::reset();
-    fake_keyboard::reset();
-    fake_keyboard::type(keys);
-    if (keys_end)
-        fake_keyboard::end_keys();
-    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
-}
 
 // Which option rows show the bar (attribute with swapped halves).
 std::vector<int> bar_rows(int options)
@@ -51,7 +36,7 @@ TEST(Selection, KeysAndTheirExitCodes)
         std::string keys;
         for (const std::string& name : c.keys)
             keys += pc_key_bytes(name);
-        EXPECT_EQ(run(c.options, keys) & 0xFF, c.exit_code);
+        EXPECT_EQ(run_program(c.options, keys) & 0xFF, c.exit_code);
         EXPECT_EQ(bar_rows(c.options), std::vector<int>{c.bar});
         EXPECT_EQ(fake_screen::cursor_row(), 0);
         EXPECT_EQ(fake_screen::cursor_col(), 0);
@@ -61,7 +46,7 @@ TEST(Selection, KeysAndTheirExitCodes)
 // A code that only a PC keyboard sends: Ctrl-@ as 0 and 3.
 TEST(Selection, CtrlAtDoesNothing)
 {
-    EXPECT_EQ(run(3, std::string(1, '\0') + '\x03' + enter), 1);
+    EXPECT_EQ(run_program(3, std::string(1, '\0') + '\x03' + enter), 1);
     EXPECT_EQ(bar_rows(3), std::vector<int>{1});
 }
 
@@ -109,7 +94,7 @@ TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(3, c.keys, true), c.status);
+        EXPECT_EQ(run_program(3, c.keys, true), c.status);
         EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
         EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
         EXPECT_EQ(fake_screen::cursor_row(), 0);
@@ -119,7 +104,7 @@ TEST(Selection, GivesUpAtOnceWhenTheKeysEnd)
 
 TEST(Selection, TypeAheadIsHandledInOrder)
 {
-    EXPECT_EQ(run(5, down + down + up + "4" + up + enter), 4);
+    EXPECT_EQ(run_program(5, down + down + up + "4" + up + enter), 4);
 }
 
 // While the menu waits the choice is marked on the first cell of the
@@ -129,7 +114,7 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 // box's (screen/cells.h).
 TEST(Selection, TheRunsFirstCellIsTheBoxs)
 {
-    run(3, pc_key_bytes("F1"));
+    run_program(3, pc_key_bytes("F1"));
     EXPECT_EQ(fake_screen::first_attribute(), 0x1E);
 }
 

@@ -166,10 +166,17 @@ const uint16_t up = pc_key("Up");
 const uint16_t down = pc_key("Down");
 const uint16_t end = pc_key("End");
 const uint16_t grey_down = pc_key("Down") | 0xE0;  // the cursor block's own Down key
+const uint16_t backspace = pc_key("Backspace");
+const uint16_t ctrl_z = 0x2C1A;
 
 uint16_t f(int k)
 {
     return pc_key("F" + std::to_string(k));
+}
+
+uint16_t digit(int d)
+{
+    return pc_key(std::to_string(d));
 }
 }  // namespace key
 
@@ -210,6 +217,12 @@ public:
     // A file to go onto C: beside the programs, unchanged.
     void copy_in(const fs::path& file) { copied_in_.push_back(file); }
 
+    // A file made on C: with these bytes, before the run.
+    void add_file(const std::string& name, const std::string& bytes)
+    {
+        made_.push_back({name, bytes});
+    }
+
     // A redirection on a line opens its file even where IF turns the line
     // down, so every threshold appends, and the last line of NAME.EL is the
     // exit code. Codes from 12 to 253 read as 11.
@@ -231,6 +244,8 @@ public:
             fs::copy_file(fs::path(DOS_PROGRAM_DIR) / program, folder_ / "c" / program);
         for (const fs::path& file : copied_in_)
             fs::copy_file(file, folder_ / "c" / file.filename());
+        for (const auto& [name, bytes] : made_)
+            write(folder_ / "c" / name, bytes);
         write(folder_ / "c" / "RUN.BAT", "@ECHO OFF\r\n" + batch_);
         write(folder_ / "dosbox.conf", "[sdl]\nfullscreen=false\noutput=surface\n"
                                        "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
@@ -289,6 +304,7 @@ private:
     fs::path folder_;
     std::string batch_;
     std::vector<fs::path> copied_in_;
+    std::vector<std::pair<std::string, std::string>> made_;
 };
 
 // ---------------------------------------------------------------------------
@@ -865,6 +881,14 @@ int paragraphs_needed()
     return 0;
 }
 
+// The smallest block that DOS loads the program into: the program segment
+// prefix, the file and the 256 bytes of stack that DOS keeps for a .COM.
+int paragraphs_loaded()
+{
+    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM") + 256 + 256;
+    return static_cast<int>((bytes + 15) / 16);
+}
+
 struct MemoryCase {
     const char* name;
     int paragraphs;  // what the program's block holds
@@ -874,7 +898,7 @@ struct MemoryCase {
 const std::vector<MemoryCase>& memory_cases()
 {
     static const std::vector<MemoryCase> cases = {
-        {"M290", 290, 254},
+        {"MLOADED", paragraphs_loaded(), 254},
         {"MLESS", paragraphs_needed() - 1, 254},
         {"MEXACT", paragraphs_needed(), 1},
     };
@@ -911,7 +935,7 @@ class ShortOfMemory : public ::testing::TestWithParam<size_t> {};
 TEST_P(ShortOfMemory, RefusesWithAMessageOrRunsAndDOSGoesOn)
 {
     const MemoryCase& c = memory_cases()[GetParam()];
-    ASSERT_GT(paragraphs_needed(), 290) << "PICKMENU.COM.map";
+    ASSERT_GT(paragraphs_needed(), paragraphs_loaded()) << "PICKMENU.COM.map";
     const DosSession& dos = memory_session(GetParam());
     ASSERT_EQ(dos.file("MEMORY.ERR"), "");
     for (const std::string& name : {std::string(c.name), std::string(c.name) + "2"}) {
@@ -937,5 +961,161 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ShortOfMemory, ::testing::Range(size_t{0}, memo
                          [](const auto& info) {
                              return std::string(memory_cases()[info.param].name);
                          });
+
+// ---------------------------------------------------------------------------
+// The line mode, asked for with SET ACCESSIBLE=1: the menu as lines through
+// the DOS console, where the cursor is, and a typed answer, from the keyboard
+// or from a redirected file. Every run's standard output goes to NAME.OUT,
+// which must stay empty: the lines go to the console device itself.
+
+struct LineCase {
+    const char* name;  // at most 8 letters
+    const Menu* menu;
+    std::vector<uint16_t> keys;
+    const char* answers;  // a file for standard input, or nullptr
+    int exit_code;
+    std::vector<std::string> rows;  // from the title's row to the last line
+};
+
+const std::vector<std::string> three_lines = {"Pick one", "1. Alpha", "2. Beta", "3. Gamma"};
+const std::string three_prompt = "Choose 1 to 3 (Enter takes 1, Escape cancels):";
+const std::string three_again = "Type a number from 1 to 3.";
+
+std::vector<std::string> three_rows(std::vector<std::string> after)
+{
+    std::vector<std::string> rows = three_lines;
+    rows.insert(rows.end(), after.begin(), after.end());
+    return rows;
+}
+
+const LineCase line_cases[] = {
+    {"LNUMBER", &three, {key::digit(2), key::enter}, nullptr, 2, three_rows({three_prompt + " 2"})},
+    {"LTEN",
+     &ten,
+     {key::digit(1), key::digit(0), key::enter},
+     nullptr,
+     10,
+     {"7. 7", "8. 8", "9. 9", "10. 10", "Choose 1 to 10 (Enter takes 1, Escape cancels): 10"}},
+    {"LEMPTY", &three, {key::enter}, nullptr, 1, three_rows({three_prompt})},
+    {"LWRONG",
+     &three,
+     {key::digit(7), key::enter, key::digit(3), key::enter},
+     nullptr,
+     3,
+     three_rows({three_prompt + " 7", three_again, three_prompt + " 3"})},
+    {"LBACK",
+     &three,
+     {key::digit(3), key::backspace, key::digit(2), key::enter},
+     nullptr,
+     2,
+     three_rows({three_prompt + " 2"})},
+    {"LESCAPE",
+     &three,
+     {key::digit(2), key::escape},
+     nullptr,
+     255,
+     three_rows({three_prompt + " 2"})},
+    {"LF3", &three, {key::f(3)}, nullptr, 3, three_rows({three_prompt})},
+    {"LCTRLZ", &three, {key::ctrl_z}, nullptr, 0, three_rows({three_prompt})},
+    {"LFILE", &three, {}, "2\r\n", 2, three_rows({three_prompt + " 2"})},
+    {"LFILECR",
+     &three,
+     {key::enter},  // the console's keys wait: the file is the keyboard
+     "x\r\n3\r\n",
+     3,
+     three_rows({three_prompt + " x", three_again, three_prompt + " 3"})},
+};
+
+// ACCESSIBLE's values that ask for nothing draw the box, as ever.
+const std::vector<std::pair<const char*, const char*>> box_values = {
+    {"LBOXZERO", "SET ACCESSIBLE=0"},
+    {"LBOXFALS", "SET ACCESSIBLE=FALSE"},
+    {"LBOXNONE", "SET ACCESSIBLE="},
+};
+
+const DosSession& line_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("lines");
+        for (const auto& [name, set] : box_values) {
+            dos.add(set);
+            dos.add_menu_run(name, three.tail, {key::down, key::enter});
+        }
+        dos.add("SET ACCESSIBLE=1");
+        for (const LineCase& c : line_cases) {
+            std::string tail = std::string(c.menu->tail) + " >" + c.name + ".OUT";
+            if (c.answers != nullptr) {
+                dos.add_file(std::string(c.name) + ".IN", c.answers);
+                tail += " <" + std::string(c.name) + ".IN";
+            }
+            dos.add_menu_run(c.name, tail, c.keys);
+        }
+        // Last: FASTCLK cannot be undone.
+        dos.add("FASTCLK");
+        dos.add_menu_run("LTIMEOUT", three.tail + std::string(" >LTIMEOUT.OUT"), {});
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+// The text of a screen row, blanks at its end left out.
+std::string row_text(const Screen& screen, int row)
+{
+    std::string text = text_at(screen, row, 0, screen_cols);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The rows end on the row above the cursor, which waits at the start of the
+// bottom row; the title's row keeps the pattern after the title, since
+// the console writes over what is there without erasing it.
+void expect_lines(const DosSession& dos, const std::string& name,
+                  const std::vector<std::string>& rows, int exit_code)
+{
+    EXPECT_EQ(dos.exit_code(name), exit_code);
+    EXPECT_EQ(dos.file(name + ".OUT"), "") << "written on standard output";
+    Screen screen{};
+    ASSERT_TRUE(dos.screen(name, screen));
+    EXPECT_EQ(screen.cursor_row, screen_rows - 1);
+    EXPECT_EQ(screen.cursor_col, 0);
+    EXPECT_EQ(row_text(screen, screen_rows - 1), "");
+    int first = screen_rows - 1 - static_cast<int>(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int row = first + static_cast<int>(i);
+        std::string text = i == 0 ? text_at(screen, row, 0, static_cast<int>(rows[0].size()))
+                                  : row_text(screen, row);
+        EXPECT_EQ(text, rows[i]) << "row " << row;
+    }
+    // No cell was written with an attribute of its own: no BIOS cell writes.
+    for (int row = 0; row < screen_rows; ++row)
+        for (int col = 0; col < screen_cols; ++col)
+            ASSERT_NE(screen.cells[row][col].attribute, box_attribute) << row << "," << col;
+}
+
+class LineMode : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(LineMode, WritesTheLinesOnTheConsoleAndEndsWithTheAnswersCode)
+{
+    const LineCase& c = line_cases[GetParam()];
+    const DosSession& dos = line_session();
+    ASSERT_TRUE(dos.keys_typed(c.name));
+    expect_lines(dos, c.name, c.rows, c.exit_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LineMode, ::testing::Range(size_t{0}, std::size(line_cases)),
+                         [](const auto& info) { return std::string(line_cases[info.param].name); });
+
+TEST(LineModeTimeOut, EndsWithZeroOnAFreshLine)
+{
+    expect_lines(line_session(), "LTIMEOUT", three_rows({three_prompt}), 0);
+}
+
+TEST(LineModeNotAskedFor, TheBoxIsDrawn)
+{
+    for (const auto& [name, set] : box_values) {
+        SCOPED_TRACE(set);
+        expect_menu_end(line_session(), name, three, 2, 2);
+    }
+}
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/e2e/menu_run.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include "tests/e2e/output_checks.h"
@@ -19,6 +21,28 @@ Launch pickmenu_launch(const std::vector<std::string>& args, Input input)
     launch.argv = pickmenu_command(args);
     launch.input = input;
     return launch;
+}
+
+namespace {
+const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+}
+
+std::string faketime_missing()
+{
+#ifdef PICKMENU_SANITIZED
+    return "libfaketime cannot be preloaded into a sanitized program";
+#endif
+    if (access(faketime_library, R_OK) != 0)
+        return std::string(faketime_library) + " is not installed";
+    return "";
+}
+
+void preload_faketime(Launch& launch, const std::vector<std::string>& settings)
+{
+    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
+    launch.environment.push_back(std::string("LD_PRELOAD=") + faketime_library);
+    launch.environment.push_back("FAKETIME_NO_CACHE=1");
+    launch.environment.insert(launch.environment.end(), settings.begin(), settings.end());
 }
 
 DetachedRun run_detached(const std::vector<std::string>& args, const std::string& keys,

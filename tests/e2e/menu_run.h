@@ -14,6 +14,13 @@
 std::vector<std::string> pickmenu_command(const std::vector<std::string>& args);
 Launch pickmenu_launch(const std::vector<std::string>& args, Input input = Input::terminal);
 
+// Why libfaketime cannot be preloaded into the program here (Debian package
+// libfaketime; a sanitized program refuses it); empty where it can.
+std::string faketime_missing();
+// Runs the dynamically linked twin instead, which libfaketime can be
+// preloaded into, with these settings for its clock (FAKETIME=+0 x100...).
+void preload_faketime(Launch& launch, const std::vector<std::string>& settings);
+
 // Without a terminal, given ten seconds.
 DetachedRun run_detached(const std::vector<std::string>& args, const std::string& keys,
                          bool close_input_after_keys, Output output = Output::pipe);

@@ -96,6 +96,7 @@ void prepare_program_process(const std::vector<std::string>& environment)
     setrlimit(RLIMIT_CORE, &no_core);
     setenv("TERM", "xterm", 1);
     unsetenv("NO_COLOR");
+    unsetenv("ACCESSIBLE");
     unsetenv("ESCDELAY");
     unsetenv("LINES");
     unsetenv("COLUMNS");

@@ -12,20 +12,13 @@
 
 namespace {
 
-const char faketime_library[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed)
 {
-    if (access(faketime_library, R_OK) != 0)
-        GTEST_SKIP() << faketime_library << " is not installed";
-#ifdef PICKMENU_SANITIZED
-    GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
-#endif
+    if (std::string why = faketime_missing(); !why.empty())
+        GTEST_SKIP() << why;
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
-    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {std::string("LD_PRELOAD=") + faketime_library, "FAKETIME=+0 x100",
-                          "FAKETIME_NO_CACHE=1"};
+    preload_faketime(launch, {"FAKETIME=+0 x100"});
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     auto started = std::chrono::steady_clock::now();
     terminal.start(launch);
@@ -56,11 +49,8 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed)
 // 32 bits, but 300 seconds or more all the same, so the wait ends at once.
 TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
 {
-    if (access(faketime_library, R_OK) != 0)
-        GTEST_SKIP() << faketime_library << " is not installed";
-#ifdef PICKMENU_SANITIZED
-    GTEST_SKIP() << "libfaketime cannot be preloaded into a sanitized program";
-#endif
+    if (std::string why = faketime_missing(); !why.empty())
+        GTEST_SKIP() << why;
     char path[] = "/tmp/pickmenu-clock-XXXXXX";
     int file = mkstemp(path);
     ASSERT_GE(file, 0);
@@ -72,9 +62,7 @@ TEST(TimeOut, ClockStepTooFarForThirtyTwoBitsEndsTheWait)
 
     PtyTerminal terminal;
     Launch launch = pickmenu_launch(typical_menu_args());
-    launch.argv[0] = PICKMENU_DYNAMIC_PATH;
-    launch.environment = {std::string("LD_PRELOAD=") + faketime_library,
-                          std::string("FAKETIME_TIMESTAMP_FILE=") + path, "FAKETIME_NO_CACHE=1"};
+    preload_faketime(launch, {std::string("FAKETIME_TIMESTAMP_FILE=") + path});
     terminal.prefill(prefill_bytes(terminal.rows(), terminal.cols()));
     terminal.start(launch);
     ASSERT_TRUE(menu_shows(terminal, typical_menu(1)));

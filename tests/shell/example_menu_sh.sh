@@ -25,7 +25,7 @@ expect_output() {
 printf '#!/bin/sh\nexit $CODE\n' > "$work/stand-in"
 chmod +x "$work/stand-in"
 while read -r code message; do
-    CODE=$code PICKMENU=$work/stand-in sh "$script" > "$work/out"
+    CODE=$code PICKMENU=$work/stand-in TERM=xterm ACCESSIBLE= sh "$script" > "$work/out"
     expect_output "$work/out" "$message"
 done <<'CASES'
 255 Cancelled.
@@ -34,6 +34,23 @@ done <<'CASES'
 2 Sums chosen.
 1 Letters chosen.
 0 Nobody chose within five minutes.
+CASES
+
+# Where the menu comes as lines, the script clears nothing.
+while read -r environment clears; do
+    env CODE=2 PICKMENU=$work/stand-in TERM=xterm ACCESSIBLE= $environment sh "$script" > "$work/out"
+    if [ "$clears" = yes ]; then
+        expect_output "$work/out" "Sums chosen."
+    elif [ "$(cat "$work/out")" != "Sums chosen." ]; then
+        echo "with $environment the script wrote:"; cat -v "$work/out"; echo
+        failures=$((failures + 1))
+    fi
+done <<'CASES'
+ACCESSIBLE=1 no
+ACCESSIBLE=True no
+TERM=dumb no
+ACCESSIBLE=0 yes
+ACCESSIBLE=FALSE yes
 CASES
 
 if ! command -v tmux >/dev/null; then

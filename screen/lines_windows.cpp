@@ -1,0 +1,65 @@
+#include "screen/lines.h"
+
+#include "select/line_mode.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+HANDLE console = INVALID_HANDLE_VALUE;
+bool line_open = false;  // written to since the last line end
+
+void write_console(const wchar_t* text, int length)
+{
+    DWORD written = 0;
+    WriteConsoleW(console, text, DWORD(length), &written, nullptr);
+}
+
+// Ctrl-C leaves the cursor at the start of a line, for what comes next.
+BOOL WINAPI on_break(DWORD)
+{
+    if (line_open)
+        write_console(L"\r\n", 2);
+    return FALSE;  // the console's own handling ends the process
+}
+
+// The console even when standard output is redirected, as the box is drawn.
+bool console_open()
+{
+    if (console == INVALID_HANDLE_VALUE) {
+        console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        SetConsoleCtrlHandler(on_break, TRUE);
+    }
+    return console != INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool lines_wanted()
+{
+    return accessible_asks_for_lines(getenv("ACCESSIBLE"));
+}
+
+// The console takes UTF-16: the bytes are UTF-8, whole characters each time.
+void write_lines(const char* bytes, size_t length)
+{
+    if (length == 0 || !console_open())
+        return;
+    static wchar_t wide[512];
+    while (length > 0) {
+        // At most 128 bytes at a time, cut before a byte that continues a
+        // character: at most as many UTF-16 units as bytes.
+        size_t part = length < 128 ? length : 128;
+        while (part < length && part > 1 && (bytes[part] & 0xC0) == 0x80)
+            --part;
+        int count = MultiByteToWideChar(CP_UTF8, 0, bytes, int(part), wide, 512);
+        write_console(wide, count);
+        line_open = bytes[part - 1] != '\n';
+        bytes += part;
+        length -= part;
+    }
+}

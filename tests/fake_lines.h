@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// The line mode's terminal: whether lines are wanted, and what they wrote.
+namespace fake_lines {
+
+void reset(bool wanted = false);
+std::string written();
+int writes();  // write_lines calls so far
+
+}  // namespace fake_lines
