@@ -57,6 +57,8 @@ class Child:
         env.pop("ESCDELAY", None)
         env.pop("NO_COLOR", None)
         env.pop("NEWT_COLORS", None)
+        for name in ("PICKMENU_DEFAULT", "PICKMENU_TIMEOUT", "PICKMENU_MOUSE"):
+            env.pop(name, None)
         # posix_spawn, not fork: a fork of this interpreter costs more than
         # the whole start of a small program. A session leader that opens a
         # tty gets it as its controlling terminal.

@@ -6,6 +6,7 @@
 #include "popup/texts.h"
 #include "screen/lines.h"
 #include "select/line_mode.h"
+#include "select/script_settings.h"
 #include "select/wait_for_choice.h"
 
 namespace {
@@ -34,7 +35,9 @@ int pickmenu_main(int argc, char* const* argv)
     // new process does.
     popup = PopupLayout{};
     compute_layout(popup, argc, argv);
-    if (lines_wanted())
+    take_script_settings(popup);
+    popup.selected = popup.previous = popup.default_option;
+    if (lines_asked_for() || lines_needed())
         return answer_by_lines(popup, argv + 5);
     draw_box(popup);
     draw_texts(popup, argv + 5);

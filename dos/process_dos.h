@@ -9,8 +9,3 @@ const char* dos_command_tail();
 
 // Ends the program; the calling batch file sees the low 8 bits of status.
 [[noreturn]] void dos_exit(int status);
-
-// The value of an environment variable, as SET stored it (the name in
-// capitals), from the environment block: its first 31 characters at most,
-// in static storage until the next call; nullptr where it is not set.
-const char* dos_environment(const char* name);

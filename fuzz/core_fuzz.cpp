@@ -8,6 +8,7 @@
 #include "screen/cells.h"
 #include "screen/lines.h"
 #include "select/clock.h"
+#include "select/environment.h"
 #include "select/keyboard.h"
 #include "select/scan_codes.h"
 
@@ -65,7 +66,8 @@ size_t script_left;
 clock_seconds now, first_reading;
 bool clock_read;
 int key_bytes_due;  // read_key calls the loop may make now
-uint8_t last_first, last_scan;
+uint8_t key[4];     // a key's bytes, or a mouse press's four
+int key_length;
 bool ending_key_read;  // the program must end without another poll
 
 // The key tables as a user reads them: what the selection becomes, or the
@@ -114,6 +116,20 @@ bool in_bar_cells(int row, int col)
     int k = (row - layout.top - 2) & 0xFF;
     int c = (col - layout.left - 1) & 0xFF;
     return k >= 1 && k <= layout.option_count && c < layout.width - 2;
+}
+
+// A press on an option's interior chooses it; anywhere else it does nothing.
+void press_mouse(uint8_t row, uint8_t col)
+{
+    ending_key_read = in_bar_cells(row, col);
+    if (ending_key_read)
+        expected_status = (row - layout.top - 2) & 0xFF;
+}
+
+uint8_t script_byte_or_0()
+{
+    int byte = next_script_byte();
+    return static_cast<uint8_t>(byte < 0 ? 0 : byte);
 }
 
 bool in_box_rows(int row)
@@ -262,23 +278,32 @@ bool key_available()
         int literal = next_script_byte();
         c = literal < 0 ? 0 : literal;
     }
-    last_first = static_cast<uint8_t>(c);
-    last_scan = 0;
+    key_length = 0;
+    key[key_length++] = static_cast<uint8_t>(c);
     if (c == 0) {
-        int scan = next_script_byte();
-        last_scan = static_cast<uint8_t>(scan < 0 ? 0 : scan);
+        key[key_length++] = script_byte_or_0();
+        if (key[1] == scan::mouse_press) {
+            key[key_length++] = script_byte_or_0();
+            key[key_length++] = script_byte_or_0();
+        }
     }
-    key_bytes_due = c == 0 ? 2 : 1;
-    press(last_first, last_scan);
+    key_bytes_due = key_length;
+    if (key_length == 4)
+        press_mouse(key[2], key[3]);
+    else
+        press(key[0], key[1]);
     return true;
 }
 
 uint8_t read_key()
 {
     FUZZ_REQUIRE(key_bytes_due > 0);
-    uint8_t byte = key_bytes_due == 1 && last_first == 0 ? last_scan : last_first;
-    --key_bytes_due;
-    return byte;
+    return key[key_length - key_bytes_due--];
+}
+
+const char* environment_value(const char*)
+{
+    return nullptr;
 }
 
 void write_standard_output(const char* text)
@@ -287,7 +312,7 @@ void write_standard_output(const char* text)
 }
 
 // The box only: the line mode has a target of its own.
-bool lines_wanted()
+bool lines_needed()
 {
     return false;
 }

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "popup/popup_layout.h"
 #include "fuzz/fuzz_text.h"
+#include "popup/popup_layout.h"
 #include "screen/cells.h"
 #include "screen/lines.h"
 #include "select/clock.h"

@@ -17,6 +17,11 @@ struct PopupLayout {
     // A read_clock() reading (clock_seconds), spelt out so that the popup
     // needs nothing of the selection loop's clock.
     int32_t deadline = 0;
+    // From the environment (the script settings): the option the bar starts
+    // on, which a line-mode empty answer takes too, and the wait in seconds,
+    // 0 for none.
+    int16_t default_option = 1;
+    int32_t time_out = 300;
 };
 
 // argv[0] is the program name; argc must already lie in 8..16.

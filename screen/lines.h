@@ -3,9 +3,10 @@
 
 // Platform adapter for the line mode (select/line_mode.h).
 
-// Whether the menu is given as lines instead of the box: where ACCESSIBLE
-// asks for them, and on POSIX where the terminal cannot address its cursor.
-bool lines_wanted();
+// Whether the terminal can only take the menu as lines: on POSIX one that
+// cannot address its cursor. ACCESSIBLE asks for lines everywhere
+// (lines_asked_for).
+bool lines_needed();
 
 // Writes the bytes at the terminal's cursor, as they stand, on the terminal
 // where the box would be drawn; nothing where there is none. Each call ends

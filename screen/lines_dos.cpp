@@ -1,8 +1,5 @@
 #include "screen/lines.h"
 
-#include "dos/process_dos.h"
-#include "select/line_mode.h"
-
 // Lines through the DOS console device, which DOS screen readers follow:
 // a handle of its own, so that a batch file's > cannot send them elsewhere.
 
@@ -27,9 +24,9 @@ int console_handle()
 
 }  // namespace
 
-bool lines_wanted()
+bool lines_needed()
 {
-    return accessible_asks_for_lines(dos_environment("ACCESSIBLE"));
+    return false;  // the PC's text screen always shows the box
 }
 
 void write_lines(const char* bytes, size_t length)

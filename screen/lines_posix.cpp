@@ -8,7 +8,6 @@
 
 #include "screen/colour_posix.h"
 #include "screen/screen_posix.h"
-#include "select/line_mode.h"
 #include "select/terminal_hold_posix.h"
 
 namespace {
@@ -54,10 +53,8 @@ bool line_open()
 
 }  // namespace
 
-bool lines_wanted()
+bool lines_needed()
 {
-    if (accessible_asks_for_lines(getenv("ACCESSIBLE")))
-        return true;
     int terminal = terminal_descriptor();
     return terminal >= 0 && !terminal_addresses_cursor(terminal);
 }

@@ -1,7 +1,5 @@
 #include "screen/lines.h"
 
-#include "select/line_mode.h"
-
 #include <windows.h>
 
 #include <cstdlib>
@@ -39,9 +37,9 @@ bool console_open()
 
 }  // namespace
 
-bool lines_wanted()
+bool lines_needed()
 {
-    return accessible_asks_for_lines(getenv("ACCESSIBLE"));
+    return false;  // the console always shows the box
 }
 
 // The console takes UTF-16: the bytes are UTF-8, whole characters each time.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 
 #include "screen/cells.h"
@@ -77,6 +78,10 @@ char output[16384];
 size_t output_used = 0;
 
 constexpr char reset[] = "\033[0m";
+constexpr char mouse_on[] = "\033[?1000h\033[?1006h";
+constexpr char mouse_off[] = "\033[?1006l\033[?1000l";
+// Read by a signal's handler too.
+volatile sig_atomic_t mouse_reported = 0;
 
 // What the terminal did not take is dropped, so that the reset still fits;
 // the terminal's cursor and colours are unknown from here on.
@@ -127,7 +132,7 @@ size_t digits(char* to, int n)
 }
 
 struct Sequence {
-    char bytes[32];
+    char bytes[48];
     size_t length = 0;
     void add(char c) { bytes[length++] = c; }
     void add(const char* s)
@@ -465,11 +470,21 @@ void flush_screen()
     send_screen(at_choice ? choice_row : cursor_row, at_choice ? choice_col : cursor_col);
 }
 
+void report_mouse()
+{
+    emit(mouse_on, sizeof mouse_on - 1);
+    mouse_reported = 1;
+}
+
 void release_screen()
 {
     if (!drawn)
         return;
     send_screen(cursor_row, cursor_col);
+    if (mouse_reported) {
+        emit(mouse_off, sizeof mouse_off - 1);
+        mouse_reported = 0;
+    }
     // Sent again where the terminal stopped taking output and lost it.
     if (coloured) {
         emit(reset, sizeof reset - 1);
@@ -485,6 +500,8 @@ void release_screen_at_once()
 {
     // The cursor may be waiting on the choice: it goes back where it was parked.
     Sequence last;
+    if (mouse_reported)
+        last.add(mouse_off);
     if (coloured)
         last.add(reset);
     if (choice_marked) {

@@ -9,6 +9,9 @@ void release_screen();      // flushes, then leaves the colours reset
 // From a signal handler: the colours reset and the cursor parked, no flush,
 // nothing waited for.
 void release_screen_at_once();
+// From here to the release the terminal reports the mouse's buttons: the
+// SGR form, and the X10 form where a terminal lacks it.
+void report_mouse();
 void flush_screen();    // and the cursor waits on the choice, once marked
 void repaint_screen();  // the terminal's content is unknown: send it all again
 void resize_screen();

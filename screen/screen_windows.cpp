@@ -1,3 +1,4 @@
+#include "screen/screen_windows.h"
 #include "screen/cells.h"
 
 #include "screen/cp437.h"
@@ -76,6 +77,17 @@ BOOL WINAPI on_break(DWORD)
 }
 
 }  // namespace
+
+bool screen_position(int x, int y, int& row, int& col)
+{
+    console_output();
+    if (x < screen.Left || x > screen.Right || y < screen.Top || y > screen.Bottom ||
+        x - screen.Left > 255 || y - screen.Top > 255)
+        return false;
+    row = y - screen.Top;
+    col = x - screen.Left;
+    return true;
+}
 
 void set_cursor(int row, int col)
 {

@@ -104,8 +104,46 @@ bool coded_key(uint16_t code, DecodedKey& key)
     return false;
 }
 
+// A mouse event at a 1-based column and row: the left button's press, or
+// the wheel a step up or down. Cells beyond the 256 positions hit nothing.
+bool mouse_event(const KeyDecoder& d, uint16_t button, uint16_t col, uint16_t row, DecodedKey& key)
+{
+    if (!d.mouse_wanted)
+        return false;
+    switch (button) {
+    case 0:
+        if (col < 1 || col > 256 || row < 1 || row > 256)
+            return false;
+        key = {0, scan::mouse_press, static_cast<uint8_t>(row - 1), static_cast<uint8_t>(col - 1)};
+        return true;
+    case 64: return extended(key, scan::up);
+    case 65: return extended(key, scan::down);
+    default: return false;  // other buttons, modifiers, motion
+    }
+}
+
+// ESC [ < button ; column ; row M, or m for a release.
+bool sgr_mouse_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
+{
+    if (!d.plain || d.parameters != 3 || final != 'M')
+        return false;
+    return mouse_event(d, d.numbers[0], d.numbers[1], d.numbers[2], key);
+}
+
+// ESC [ M and three bytes, each the number plus 32; a release is button 3.
+bool x10_mouse(const KeyDecoder& d, uint8_t row_byte, DecodedKey& key)
+{
+    if (!d.plain || d.numbers[1] < 32 || d.numbers[2] < 32 || row_byte < 32)
+        return false;
+    return mouse_event(d, static_cast<uint16_t>(d.numbers[1] - 32),
+                       static_cast<uint16_t>(d.numbers[2] - 32),
+                       static_cast<uint16_t>(row_byte - 32), key);
+}
+
 bool csi_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
 {
+    if (d.mouse_report)
+        return sgr_mouse_final(d, final, key);
     if (!d.plain)
         return false;
     const uint16_t* n = d.numbers;
@@ -171,6 +209,7 @@ void start_sequence(KeyDecoder& d, State state, bool plain)
     d.parameters = 0;
     d.numbers[0] = d.numbers[1] = d.numbers[2] = 0;
     d.plain = plain;
+    d.mouse_report = false;
 }
 
 bool starts_string(uint8_t b)
@@ -231,9 +270,13 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
             d.state = string_escape;
         return false;
     case mouse:
-        if (counted(d, 3))
-            d.state = idle;
-        return false;
+        // The button and the column are kept until the row comes.
+        if (d.numbers[0] < 2)
+            d.numbers[d.numbers[0] + 1] = b;
+        if (!counted(d, 3))
+            return false;
+        d.state = idle;
+        return x10_mouse(d, b, key);
     case csi_start:
         if (b == '[') {
             d.state = linux_function;
@@ -241,6 +284,11 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
         }
         if (b == 'M') {
             start_sequence(d, mouse, d.plain);  // button, column and row, any bytes
+            return false;
+        }
+        if (b == '<') {
+            d.state = csi;
+            d.mouse_report = true;
             return false;
         }
         d.state = csi;

@@ -11,6 +11,8 @@
 #include "screen/screen_posix.h"
 #include "select/clock_posix.h"
 #include "select/key_decoder.h"
+#include "select/scan_codes.h"
+#include "select/script_settings.h"
 #include "select/terminal_hold_posix.h"
 
 namespace {
@@ -56,6 +58,10 @@ void push_key(const DecodedKey& key)
     queue[queue_tail++] = key.first;
     if (key.first == 0)
         queue[queue_tail++] = key.scan;
+    if (key.first == 0 && key.scan == scan::mouse_press) {
+        queue[queue_tail++] = key.row;
+        queue[queue_tail++] = key.col;
+    }
 }
 
 void feed(const uint8_t* bytes, ssize_t count)
@@ -110,7 +116,8 @@ void wait_for_bytes(int timeout_ms)
     } else if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
         return;
     }
-    // At most 127 bytes: even as two-byte keys they fit the queue.
+    // At most 127 bytes: even as two-byte keys, or as mouse presses of four
+    // from six or more, they fit the queue.
     uint8_t bytes[127];
     ssize_t count = read(keys, bytes, sizeof bytes);
     if (count > 0) {
@@ -137,6 +144,7 @@ void hold_keyboard()
     if (!chosen) {
         chosen = true;
         take_escape_pause();
+        decoder.mouse_wanted = mouse_wanted();
         keys = key_descriptor();
         keys_from_terminal = isatty(keys);
     }
@@ -153,6 +161,10 @@ void hold_keyboard()
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps whatever was typed before the menu appeared.
     changed = tcsetattr(keys, TCSANOW, &raw) == 0 || changed;
+    // Reports come with the keys: only from a terminal set to pass them on
+    // at once.
+    if (changed && decoder.mouse_wanted)
+        report_mouse();
 }
 
 void release_keyboard()

@@ -1,9 +1,11 @@
 #include "select/keyboard.h"
 
 #include "screen/cp437.h"
+#include "screen/screen_windows.h"
 #include "select/clock_windows.h"
 #include "select/keyboard_windows.h"
 #include "select/scan_codes.h"
+#include "select/script_settings.h"
 
 #include <windows.h>
 
@@ -21,9 +23,12 @@ HANDLE input = INVALID_HANDLE_VALUE;
 DWORD saved_mode = 0;
 bool mode_saved = false;
 bool at_end = false;
+// With PICKMENU_MOUSE the console reports the mouse while the menu waits.
+bool mouse = false;
 
-// The bytes of the last key, handed out once for each of its repetitions.
-uint8_t key[2];
+// The bytes of the last key, handed out once for each of its repetitions;
+// four for a mouse press, with its row and column.
+uint8_t key[4];
 int key_length = 0;
 int key_next = 0;
 int repeats = 0;  // those not yet handed out, the one under way included
@@ -35,6 +40,15 @@ void restore_mode()
 {
     if (mode_saved)
         SetConsoleMode(input, saved_mode);
+}
+
+// Quick edit would take the left button for selecting text: it is off while
+// the mouse is ours.
+DWORD waiting_mode()
+{
+    if (!mouse)
+        return ENABLE_PROCESSED_INPUT;
+    return ENABLE_PROCESSED_INPUT | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS;
 }
 
 BOOL WINAPI on_break(DWORD)
@@ -129,6 +143,31 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
     return character_bytes(key.uChar.UnicodeChar, bytes);
 }
 
+DWORD buttons_before = 0;
+
+// A press of the left button where the screen shows, as its four bytes, or
+// the wheel as Up or Down; none for every other event.
+int mouse_bytes(const MOUSE_EVENT_RECORD& event, uint8_t bytes[4])
+{
+    bytes[0] = 0;
+    if (event.dwEventFlags == MOUSE_WHEELED) {
+        bytes[1] = SHORT(HIWORD(event.dwButtonState)) > 0 ? scan::up : scan::down;
+        return 2;
+    }
+    DWORD buttons = event.dwButtonState;
+    bool pressed = event.dwEventFlags == 0 && (buttons & FROM_LEFT_1ST_BUTTON_PRESSED) &&
+                   !(buttons_before & FROM_LEFT_1ST_BUTTON_PRESSED);
+    if (event.dwEventFlags == 0 || event.dwEventFlags == DOUBLE_CLICK)
+        buttons_before = buttons;
+    int row = 0, col = 0;
+    if (!pressed || !screen_position(event.dwMousePosition.X, event.dwMousePosition.Y, row, col))
+        return 0;
+    bytes[1] = scan::mouse_press;
+    bytes[2] = uint8_t(row);
+    bytes[3] = uint8_t(col);
+    return 4;
+}
+
 // Takes one console event and keeps the key it brings, if any.
 void take_event()
 {
@@ -136,6 +175,12 @@ void take_event()
     DWORD count = 0;
     if (!ReadConsoleInputW(input, &event, 1, &count) || count == 0)
         return;
+    if (event.EventType == MOUSE_EVENT && mouse) {
+        key_length = mouse_bytes(event.Event.MouseEvent, key);
+        key_next = 0;
+        repeats = key_length > 0 ? 1 : 0;
+        return;
+    }
     if (event.EventType != KEY_EVENT)
         return;
     const KEY_EVENT_RECORD& record = event.Event.KeyEvent;
@@ -155,11 +200,16 @@ void take_event()
 // whoever reads it next.
 void take_byte()
 {
+    static bool scan_code_next = false;
     DWORD count = 0;
     if (!ReadFile(input, key, 1, &count, nullptr) || count == 0) {
         at_end = true;
         return;
     }
+    // A file's bytes can spell the mouse's code: not from us, no press.
+    if (scan_code_next && key[0] == scan::mouse_press)
+        key[0] = scan::none;
+    scan_code_next = !scan_code_next && key[0] == 0;
     key_length = 1;
     key_next = 0;
     repeats = 1;
@@ -222,7 +272,8 @@ void hold_keyboard()
         std::atexit(restore_mode);
         SetConsoleCtrlHandler(on_break, TRUE);
         // Ctrl-C stays with the console.
-        SetConsoleMode(input, ENABLE_PROCESSED_INPUT);
+        mouse = mouse_wanted();
+        SetConsoleMode(input, waiting_mode());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "screen/text_length.h"
 #include "select/key_tables.h"
 #include "select/keyboard.h"
+#include "select/script_settings.h"
 #include "select/wait_for_choice.h"
 
 namespace {
@@ -124,19 +125,6 @@ bool take_key(const PopupLayout& popup, Answer& answer, uint8_t first, uint8_t s
 
 }  // namespace
 
-bool accessible_asks_for_lines(const char* value)
-{
-    if (value == nullptr || value[0] == '\0')
-        return false;
-    if (value[0] == '0' && value[1] == '\0')
-        return false;
-    const char* no = "false";
-    int i = 0;
-    while (no[i] != '\0' && (value[i] | 0x20) == no[i])
-        ++i;
-    return no[i] != '\0' || value[i] != '\0';
-}
-
 int answer_by_lines(PopupLayout& popup, char* const* texts)
 {
     write_plain_text(texts[0]);
@@ -150,11 +138,11 @@ int answer_by_lines(PopupLayout& popup, char* const* texts)
     write_prompt(popup);
 
     clock_seconds now = read_clock();
-    popup.deadline = now + time_out;
+    popup.deadline = now + popup.time_out;
     Answer answer{};
     for (;;) {
         // As in the box: the deadline first, so that keys cannot hold it off.
-        if (now >= popup.deadline || keys_ended()) {
+        if ((popup.time_out != no_time_out && now >= popup.deadline) || keys_ended()) {
             end_line();
             return 0;
         }

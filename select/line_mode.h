@@ -6,10 +6,6 @@
 // options numbered from 1 and a prompt, written at the terminal's cursor
 // through write_lines (screen/lines.h), with nothing drawn.
 
-// Whether ACCESSIBLE's value asks for lines: set, and not empty, "0" or
-// "false" in any case.
-bool accessible_asks_for_lines(const char* value);
-
 // Runs the menu as lines until an answer or the time-out; returns the
 // status as the box would. Enter on an empty answer takes option
 // `selected`. texts are the title and the options.

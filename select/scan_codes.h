@@ -14,6 +14,10 @@ enum : uint8_t {
     end = 0x4F, down = 0x50, page_down = 0x51, insert = 0x52, del = 0x53,
     shift_f1 = 0x54, ctrl_f1 = 0x5E, alt_f1 = 0x68,  // each followed by F2 to F10
     f11 = 0x85, f12 = 0x86,
+    // No key's either: the adapters' own code for a press of the mouse's left
+    // button, followed by the cell's row and column. A key that brings this
+    // code reads as none.
+    mouse_press = 0xFF,
 };
 // clang-format on
 

@@ -7,9 +7,6 @@
 static_assert(std::is_same_v<decltype(PopupLayout::deadline), clock_seconds>,
               "the popup keeps the deadline as a clock reading");
 
-// The menu gives up this long after it appeared, whichever way it shows.
-constexpr clock_seconds time_out = 300;
-
 // Runs the menu until a key, the time-out or the keys' end decides; returns
 // the status (-1 Escape, 0 time-out or the keys' end, 1..10 the choice).
 // texts are the title and the options, as drawn.

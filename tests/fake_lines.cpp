@@ -10,7 +10,7 @@ int calls = 0;
 
 }  // namespace
 
-bool lines_wanted()
+bool lines_needed()
 {
     return wanted;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The line mode's terminal: whether lines are wanted, and what they wrote.
+// The line mode's terminal: whether it needs lines, and what they wrote.
 namespace fake_lines {
 
 void reset(bool wanted = false);

@@ -156,6 +156,62 @@ TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
     EXPECT_EQ(decode("\033]" + std::string(4000, '7') + "\a\r"), "E");
 }
 
+// Keys as text with a mouse press as "<FF row,col>".
+std::string decode_with_mouse(const std::string& bytes)
+{
+    KeyDecoder decoder;
+    decoder.mouse_wanted = true;
+    DecodedKey key;
+    std::string keys;
+    for (char byte : bytes)
+        if (decode_key_byte(decoder, static_cast<uint8_t>(byte), key)) {
+            keys += describe(key);
+            if (key.first == 0 && key.scan == scan::mouse_press)
+                keys.insert(keys.size() - 1,
+                            " " + std::to_string(key.row) + "," + std::to_string(key.col));
+        }
+    return keys;
+}
+
+// Wanted, the left button's press is the cell it hit, in either form; the
+// wheel is Up and Down; releases, other buttons, modifiers and motion are
+// nothing, and so is every report while the mouse is not wanted.
+TEST(KeyDecoder, MousePressesAndTheWheelWhereWanted)
+{
+    // clang-format off
+    const Case cases[] = {
+        {"\033[<0;1;1M", "<FF 0,0>"},       {"\033[<0;41;13M", "<FF 12,40>"},
+        {"\033[<0;256;256M", "<FF 255,255>"}, {"\033[<0;257;1M", ""},  // beyond the 256 columns
+        {"\033[<0;1;257M", ""},             {"\033[<0;0;5M", ""},
+        {"\033[<0;41;13m", ""},             // release
+        {"\033[<1;41;13M", ""},             {"\033[<2;41;13M", ""},    // middle, right
+        {"\033[<4;41;13M", ""},             {"\033[<8;41;13M", ""},    // Shift, Alt
+        {"\033[<16;41;13M", ""},            {"\033[<32;41;13M", ""},   // Ctrl, motion
+        {"\033[<64;41;13M", "<48>"},        {"\033[<65;41;13M", "<50>"},  // the wheel
+        {"\033[<68;41;13M", ""},            {"\033[<66;41;13M", ""},
+        {"\033[<0;41M", ""},                {"\033[<0;41;13;1M", ""},  // too few, too many
+        {"\033[<0:1;41;13M", ""},           {"\033[<?0;41;13M", ""},
+        {"\033[<0;41;13M\r", "<FF 12,40>E"},
+        {"\033[<0;99999;13M1", "1"},        // a capped number is still far out
+        {"\033[M !!", "<FF 0,0>"},          {"\033[M \x49\x2D", "<FF 12,40>"},
+        {"\033[M \xFF\xFF", "<FF 222,222>"}, {"\033[M#!!", ""},  // release
+        {"\033[M!!!", ""},                  {"\033[M\x22!!", ""},
+        {"\033[M`!!", "<48>"},              {"\033[Ma!!", "<50>"},
+        {"\033[M \x1F!", ""},              {"\033[M  \x1F", ""},     // no column or row
+        {"\033\033[<0;1;1M", ""},          {"\033\033[M !!", ""},    // after Alt
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(decode_with_mouse(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+    // Each case starts with its report: not wanted, what follows it is left.
+    for (const Case& c : cases) {
+        std::string keys = c.keys;
+        if (keys[0] == '<')
+            keys.erase(0, keys.find('>') + 1);
+        EXPECT_EQ(decode(c.bytes), keys) << "not wanted: " << testing::PrintToString(c.bytes);
+    }
+}
+
 // Escape held down sends ESC after ESC; each is Escape unless the next
 // byte makes it Alt with a key that sends a sequence.
 TEST(KeyDecoder, EscapeFollowedByEscapeIsEscape)

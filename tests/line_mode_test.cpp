@@ -199,23 +199,6 @@ TEST_F(LineMode, NotWantedTheBoxIsDrawnAndNoLineWritten)
     EXPECT_TRUE(fake_screen::written(9, 36));  // the box's top-left corner
 }
 
-TEST(AccessibleValue, AnythingButNothingZeroOrFalseAsksForLines)
-{
-    struct Case {
-        const char* value;
-        bool lines;
-    } cases[] = {
-        {nullptr, false}, {"", false},      {"0", false}, {"false", false}, {"FALSE", false},
-        {"False", false}, {"fAlSe", false}, {"1", true},  {"true", true},   {"yes", true},
-        {"no", true},     {"00", true},     {"0 ", true}, {"fals", true},   {"falsey", true},
-        {" false", true}, {"off", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
-        EXPECT_EQ(accessible_asks_for_lines(c.value), c.lines);
-    }
-}
-
 // Texts as the box shows them, but never cut: no byte reaches the terminal
 // as a control.
 TEST(PlainText, ShowsEveryCharacterAsTheBoxDoesAndWhole)

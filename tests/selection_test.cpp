@@ -5,7 +5,9 @@
 
 #include "cli/entry.h"
 #include "select/key_tables.h"
+#include "select/scan_codes.h"
 #include "tests/draw.h"
+#include "tests/fake_environment.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_screen.h"
 #include "tests/key_cases.h"
@@ -15,7 +17,13 @@
 namespace {
 
 const std::string up = pc_key_bytes("Up"), down = pc_key_bytes("Down");
-const std::string enter = pc_key_bytes("Enter");
+const std::string home = pc_key_bytes("Home");
+const std::string enter = pc_key_bytes("Enter"), escape = pc_key_bytes("Escape");
+
+std::string f(int k)
+{
+    return pc_key_bytes("F" + std::to_string(k));
+}
 
 // Which option rows show the bar (attribute with swapped halves).
 std::vector<int> bar_rows(int options)
@@ -142,6 +150,146 @@ TEST(Selection, MarksTheHighlightedOptionsFirstCell)
         EXPECT_EQ(fake_screen::choice_col(), c.col);
         EXPECT_EQ(fake_screen::cursor_row(), 0);
         EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
+// The environment's settings for one run of `run` or `run_until`; none
+// once the scope ends, as for every other test here.
+struct Environment {
+    Environment(std::initializer_list<std::pair<const char*, const char*>> variables)
+    {
+        fake_environment::clear();
+        for (const auto& variable : variables)
+            fake_environment::set(variable.first, variable.second);
+    }
+    ~Environment() { fake_environment::clear(); }
+};
+
+TEST(Selection, TheBarStartsOnTheDefaultOption)
+{
+    struct Case {
+        const char* value;
+        std::string keys;
+        int status;
+        int bar;
+    } cases[] = {
+        {"2", enter, 2, 2},        {"3", enter, 3, 3},
+        {"3", down + enter, 1, 1},  // wraps from the last as ever
+        {"2", up + enter, 1, 1},   {"2", home + enter, 1, 1},
+        {"3", f(1), 1, 3},  // F-keys and digits as before
+        {"2", "0" + enter, 1, 1},  {"2", escape, -1, 2},
+        {"1", enter, 1, 1},        {"4", enter, 1, 1},  // beyond the count: option 1
+        {"0", enter, 1, 1},        {"2x", enter, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + testing::PrintToString(c.keys));
+        Environment environment{{"PICKMENU_DEFAULT", c.value}};
+        EXPECT_EQ(run_program(3, c.keys), c.status);
+        EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
+TEST(Selection, TheDefaultOptionIsMarkedWhileTheMenuWaits)
+{
+    Environment environment{{"PICKMENU_DEFAULT", "3"}};
+    EXPECT_EQ(run_program(3, "", true), 0);  // the keys end at once: the bar as it started
+    EXPECT_EQ(bar_rows(3), std::vector<int>{3});
+    EXPECT_EQ(fake_screen::choice_row(), 14);
+}
+
+// A time-out of s ends with the first reading s seconds after the start
+// reading: a key that comes a second before is still read, one at the
+// deadline no longer. Keys do not put it off.
+TEST(Selection, TheTimeOutEndsAfterItsSeconds)
+{
+    struct Case {
+        const char* value;
+        int32_t seconds;
+    } cases[] = {{"1", 1}, {"5", 5}, {"300", 300}, {"86400", 86400}, {"86401", 300}, {"x", 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Environment environment{{"PICKMENU_TIMEOUT", c.value}};
+        EXPECT_EQ(run_until(5000, {{c.seconds - 1, enter}}), 1);
+        EXPECT_EQ(fake_keyboard::now(), 5000 + c.seconds - 1);
+        EXPECT_EQ(run_until(5000, {{c.seconds, enter}}), 0);
+        EXPECT_EQ(fake_keyboard::now(), 5000 + c.seconds);
+        std::vector<std::pair<int32_t, std::string>> downs;
+        for (int32_t t = 0; t < c.seconds; t += c.seconds / 4 + 1)
+            downs.push_back({t, down});
+        EXPECT_EQ(run_until(5000, downs), 0);
+        EXPECT_EQ(fake_keyboard::now(), 5000 + c.seconds);
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
+TEST(Selection, ATimeOutOf0NeverEnds)
+{
+    Environment environment{{"PICKMENU_TIMEOUT", "0"}};
+    EXPECT_EQ(run_until(0, {{300, down}, {86400, down}, {1000000, enter}}), 1);
+    EXPECT_EQ(fake_keyboard::now(), 1000000);
+    // Input at its end still gives up, as there is nothing to wait for.
+    EXPECT_EQ(run_program(3, down, true), 0);
+    EXPECT_EQ(bar_rows(3), std::vector<int>{2});
+}
+
+std::string press(int row, int col)
+{
+    return std::string(1, '\0') + static_cast<char>(scan::mouse_press) + static_cast<char>(row) +
+           static_cast<char>(col);
+}
+
+// The three-option menu's box: rows 9 to 15, columns 35 to 45, the options
+// on rows 12 to 14 between the borders.
+TEST(Selection, APressOnAnOptionsRowChoosesIt)
+{
+    struct Case {
+        const char* where;
+        std::string keys;
+        int status;
+        int bar;
+    } cases[] = {
+        {"option 1 at its left end", press(12, 36), 1, 1},
+        {"option 2 at its right end", press(13, 44), 2, 1},
+        {"option 3 in the middle", press(14, 40), 3, 1},
+        {"option 3 with the bar moved", down + press(14, 40), 3, 2},
+        {"left border", press(12, 35) + enter, 1, 1},
+        {"right border", press(13, 45) + enter, 1, 1},
+        {"title", press(10, 40) + enter, 1, 1},
+        {"separator", press(11, 40) + enter, 1, 1},
+        {"top border", press(9, 40) + enter, 1, 1},
+        {"bottom border", press(15, 40) + enter, 1, 1},
+        {"shadow", press(16, 41) + down + enter, 2, 2},
+        {"outside", press(0, 0) + press(255, 255) + enter, 1, 1},
+        {"bytes of other keys as its cell", press(0x0D, 0x1B) + enter, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(run_program(3, c.keys), c.status);
+        EXPECT_EQ(bar_rows(3), std::vector<int>{c.bar});
+        EXPECT_EQ(fake_screen::cursor_row(), 0);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+    }
+}
+
+// Rows and columns wrap as the box does: a box across the edge of the 256
+// positions still takes presses on its options.
+TEST(Selection, APressFindsAnOptionOfAWrappedBox)
+{
+    std::vector<std::string> words = {"pickmenu", "1", "2", "1", "14", "T", "a", "b"};
+    std::vector<char*> argv = pointers_to(words);
+    // Box 7 wide from column 255, 6 high from row 254: options on rows 1 and 2.
+    for (const auto& c : std::vector<std::pair<std::string, int>>{{press(2, 0), 2},
+                                                                  {press(1, 4), 1},
+                                                                  {press(1, 255) + enter, 1},
+                                                                  {press(1, 5) + enter, 1}}) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        fake_screen::reset();
+        fake_keyboard::reset();
+        fake_keyboard::type(c.first);
+        EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), c.second);
     }
 }
 

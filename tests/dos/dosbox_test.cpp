@@ -597,6 +597,88 @@ INSTANTIATE_TEST_SUITE_P(Waits, TimeOut, ::testing::Range(size_t{0}, std::size(t
                          });
 
 // ---------------------------------------------------------------------------
+// The option the bar starts on and the time-out's length, set with SET in
+// the batch file; on the real clock, so the time-outs are short.
+
+struct SettingsCase {
+    const char* name;
+    std::vector<const char*> sets;  // SET lines before the run, the last run's cleared
+    std::vector<uint16_t> keys;
+    int exit_code;
+    int bar_option;
+};
+
+const SettingsCase settings_cases[] = {
+    {"Default2", {"PICKMENU_DEFAULT=2"}, {key::enter}, 2, 2},
+    {"Default3UpMoves", {"PICKMENU_DEFAULT=3"}, {key::up, key::enter}, 2, 2},
+    {"Default3F1Chooses", {"PICKMENU_DEFAULT=3"}, {key::f(1)}, 1, 3},
+    {"DefaultBeyondTheCount", {"PICKMENU_DEFAULT=4"}, {key::enter}, 1, 1},
+    {"DefaultNotANumber", {"PICKMENU_DEFAULT=two"}, {key::enter}, 1, 1},
+    {"TimeOut1OnTheDefault", {"PICKMENU_DEFAULT=3", "PICKMENU_TIMEOUT=1"}, {}, 0, 3},
+    {"TimeOut2KeysDoNotExtendIt", {"PICKMENU_TIMEOUT=2"}, {key::down}, 0, 2},
+    {"TimeOut0KeysStillChoose", {"PICKMENU_TIMEOUT=0"}, {key::down, key::enter}, 2, 2},
+    {"UnsetAgain", {}, {key::enter}, 1, 1},
+};
+
+const DosSession& settings_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("settings");
+        for (size_t i = 0; i < std::size(settings_cases); ++i) {
+            dos.add("SET PICKMENU_DEFAULT=");
+            dos.add("SET PICKMENU_TIMEOUT=");
+            for (const char* set : settings_cases[i].sets)
+                dos.add(std::string("SET ") + set);
+            dos.add_menu_run(run_name("S", i), three.tail, settings_cases[i].keys);
+        }
+        // Keys from a file come without a rest between them: 301 Downs take
+        // well under the three seconds, where a tick's rest after each would
+        // take sixteen. At the file's end the menu rests until its time-out.
+        fs::create_directories(DOSBOX_WORK_DIR);
+        fs::path downs = fs::path(DOSBOX_WORK_DIR) / "DOWNS.IN";
+        std::string bytes;
+        for (int k = 0; k < 301; ++k)
+            bytes += pc_key_bytes("Down");
+        std::ofstream(downs, std::ios::binary) << bytes + "\r";
+        std::ofstream(fs::path(DOSBOX_WORK_DIR) / "DOWN.IN", std::ios::binary)
+            << pc_key_bytes("Down");
+        dos.copy_in(downs);
+        dos.copy_in(fs::path(DOSBOX_WORK_DIR) / "DOWN.IN");
+        dos.add("SET PICKMENU_DEFAULT=");
+        dos.add("SET PICKMENU_TIMEOUT=3");
+        for (const char* name : {"DOWNS", "DOWN"}) {
+            dos.add("SCREEN FILL");
+            dos.add(std::string("PICKMENU ") + three.tail + " <" + name + ".IN");
+            dos.add_exit_code_record(name);
+            dos.add(std::string("SCREEN SAVE ") + name + ".SCR");
+        }
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class Settings : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Settings, EndWithTheirExitCodeAndLeaveTheBar)
+{
+    const SettingsCase& c = settings_cases[GetParam()];
+    expect_menu_end(settings_session(), run_name("S", GetParam()), three, c.exit_code,
+                    c.bar_option);
+}
+
+TEST(KeysFromAFile, AreReadWithoutARestBetweenThem)
+{
+    expect_menu_end(settings_session(), "DOWNS", three, 2, 2);
+    expect_menu_end(settings_session(), "DOWN", three, 0, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Settings, ::testing::Range(size_t{0}, std::size(settings_cases)),
+                         [](const auto& info) {
+                             return std::string(settings_cases[info.param].name);
+                         });
+
+// ---------------------------------------------------------------------------
 // The example batch file as it is shipped, on every branch. The shell drops
 // the redirection of a line that CALLs a batch file or names it, so COMMAND /C
 // runs it, with its output in NAME.TXT.
@@ -618,22 +700,31 @@ const ExampleCase example_cases[] = {
 // Last in its run: FASTCLK cannot be undone.
 const ExampleCase example_time_out = {"NobodyChooses", {}, "Nobody chose within five minutes."};
 
+// Runs `batch` with each case's keys typed ahead, as NAME0, NAME1 ... for
+// `prefix` NAME, its output in NAME0.TXT and so on; then, the clock sped up,
+// with no key, as NAMETIME.
+template <size_t N>
+DosSession run_example(const char* folder, const std::string& batch, const std::string& prefix,
+                       const ExampleCase (&cases)[N], const ExampleCase& time_out)
+{
+    DosSession dos(folder);
+    dos.copy_in(fs::path(EXAMPLES_DIR) / batch);
+    auto add_example_run = [&](const std::string& name, const ExampleCase& example) {
+        dos.add_keys(name, example.keys);
+        dos.add("COMMAND /C " + batch + " >" + name + ".TXT");
+    };
+    for (size_t i = 0; i < N; ++i)
+        add_example_run(run_name(prefix.c_str(), i), cases[i]);
+    dos.add("FASTCLK");
+    add_example_run(prefix + "TIME", time_out);
+    EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+    return dos;
+}
+
 const DosSession& example_session()
 {
-    static const DosSession session = [] {
-        DosSession dos("example");
-        dos.copy_in(fs::path(EXAMPLES_DIR) / "MENU.BAT");
-        auto add_example_run = [&dos](const std::string& name, const ExampleCase& example) {
-            dos.add_keys(name, example.keys);
-            dos.add("COMMAND /C MENU.BAT >" + name + ".TXT");
-        };
-        for (size_t i = 0; i < std::size(example_cases); ++i)
-            add_example_run(run_name("E", i), example_cases[i]);
-        dos.add("FASTCLK");
-        add_example_run("ETIME", example_time_out);
-        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
-        return dos;
-    }();
+    static const DosSession session =
+        run_example("example", "MENU.BAT", "E", example_cases, example_time_out);
     return session;
 }
 
@@ -666,6 +757,44 @@ INSTANTIATE_TEST_SUITE_P(Branches, ExampleBatchFile,
 TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
 {
     expect_printed(example_session(), "ETIME", example_time_out);
+}
+
+// ---------------------------------------------------------------------------
+// The example with a default and a 10-second time-out, on every way it ends.
+
+const ExampleCase timed_cases[] = {
+    {"EnterTakesTheDefault", {key::enter}, "Sums chosen."},
+    {"UpEnterChoosesLetters", {key::up, key::enter}, "Letters chosen."},
+    {"F3ChoosesGames", {key::f(3)}, "Games chosen."},
+    {"EscapeCancels", {key::escape}, "Cancelled."},
+};
+
+// Last in its run: FASTCLK cannot be undone.
+const ExampleCase timed_time_out = {
+    "NobodyChooses", {}, "Nobody chose: Sums, as the default.\r\nSums chosen."};
+
+const DosSession& timed_example_session()
+{
+    static const DosSession session =
+        run_example("timed", "TIMED.BAT", "D", timed_cases, timed_time_out);
+    return session;
+}
+
+class TimedExampleBatchFile : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(TimedExampleBatchFile, PrintsWhatWasChosen)
+{
+    expect_printed(timed_example_session(), run_name("D", GetParam()), timed_cases[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, TimedExampleBatchFile,
+                         ::testing::Range(size_t{0}, std::size(timed_cases)), [](const auto& info) {
+                             return std::string(timed_cases[info.param].name);
+                         });
+
+TEST(TimedExampleBatchFileTimeOut, TakesTheDefault)
+{
+    expect_printed(timed_example_session(), "DTIME", timed_time_out);
 }
 
 // ---------------------------------------------------------------------------
@@ -865,6 +994,77 @@ TEST(NoMouseDriver, TheMenuWorksAsEver)
     std::string wrong = differences(go_a_b_screen(13), screen);
     EXPECT_TRUE(wrong.empty()) << wrong;
 }
+
+// ---------------------------------------------------------------------------
+// PICKMENU_MOUSE through a driver of MOUSE's own, which reports one left
+// press on a cell, or steps of the wheel, half a second after it is loaded. The box of `three`
+// takes rows 9 to 15 and columns 34 to 45; its options rows 12 to 14 between
+// the borders. Presses that choose nothing end at the two-second time-out.
+
+struct PressCase {
+    const char* name;
+    const char* wanted;  // PICKMENU_MOUSE
+    int row;
+    int col;
+    int wheel;  // steps downward instead of a press, where not 0
+    int exit_code;
+    int bar;
+};
+
+const PressCase press_cases[] = {
+    {"Option1AtItsLeftEnd", "1", 12, 35, 0, 1, 1},
+    {"Option2", "1", 13, 40, 0, 2, 1},
+    {"Option3AtItsRightEnd", "yes", 14, 44, 0, 3, 1},
+    {"LeftBorder", "1", 12, 34, 0, 0, 1},
+    {"RightBorder", "1", 13, 45, 0, 0, 1},
+    {"Title", "1", 10, 40, 0, 0, 1},
+    {"Shadow", "1", 16, 40, 0, 0, 1},
+    {"NotWanted", "0", 13, 40, 0, 0, 1},
+    {"Unset", "", 13, 40, 0, 0, 1},
+    {"WheelDown", "1", 0, 0, 1, 0, 2},
+    {"WheelUpWraps", "1", 0, 0, -1, 0, 3},
+    {"WheelTwoStepsDown", "1", 0, 0, 2, 0, 3},
+    {"WheelNotWanted", "", 0, 0, 1, 0, 1},
+};
+
+const DosSession& press_session()
+{
+    static const DosSession session = [] {
+        DosSession dos("mousepress");
+        dos.add("SET PICKMENU_TIMEOUT=2");
+        for (size_t i = 0; i < std::size(press_cases); ++i) {
+            const PressCase& c = press_cases[i];
+            std::string name = run_name("P", i);
+            dos.add(std::string("SET PICKMENU_MOUSE=") + c.wanted);
+            dos.add("SCREEN FILL");
+            if (c.wheel != 0)
+                dos.add("MOUSE WHEEL " + std::to_string(c.wheel));
+            else
+                dos.add("MOUSE PRESS " + std::to_string(c.row) + " " + std::to_string(c.col));
+            dos.add(std::string("PICKMENU ") + three.tail);
+            dos.add_exit_code_record(name);
+            dos.add("SCREEN SAVE " + name + ".SCR");
+        }
+        EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
+        return dos;
+    }();
+    return session;
+}
+
+class MousePress : public ::testing::TestWithParam<size_t> {};
+
+// A press chooses without moving the bar, as a function key does; the
+// wheel moves it as Up and Down do.
+TEST_P(MousePress, ChoosesOnAnOptionsRowAndNowhereElse)
+{
+    const PressCase& c = press_cases[GetParam()];
+    expect_menu_end(press_session(), run_name("P", GetParam()), three, c.exit_code, c.bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MousePress, ::testing::Range(size_t{0}, std::size(press_cases)),
+                         [](const auto& info) {
+                             return std::string(press_cases[info.param].name);
+                         });
 
 // ---------------------------------------------------------------------------
 // Too little memory. MEMORY LEAVE gives the next programs a block of a

@@ -98,6 +98,9 @@ void prepare_program_process(const std::vector<std::string>& environment)
     unsetenv("NO_COLOR");
     unsetenv("ACCESSIBLE");
     unsetenv("ESCDELAY");
+    unsetenv("PICKMENU_DEFAULT");
+    unsetenv("PICKMENU_TIMEOUT");
+    unsetenv("PICKMENU_MOUSE");
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& entry : environment)

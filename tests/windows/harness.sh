@@ -194,6 +194,16 @@ repeated() {
     printf "%0.s$attribute" $(seq 1 "$count")
 }
 
+# The options of the "Pick one" menu on row 12, column 40 whose row shows
+# the bar (0xE1 across columns 35 to 44).
+options_under_bar() {
+    local k found=()
+    for k in 1 2 3; do
+        [ "$(attributes $((9 + 2 + k)) 35 10)" = "$(repeated E1 10)" ] && found+=("$k")
+    done
+    echo "${found[@]}"
+}
+
 buffer_cursor() { sed -n 1p "$case_dir/attributes" | cut -d' ' -f2,3; }
 
 # The console's input mode before the program ran and after it.

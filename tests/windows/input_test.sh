@@ -7,15 +7,6 @@ source "$(dirname "$0")/harness.sh" "$1"
 
 menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 
-# The options whose row shows the bar (0xE1 across columns 35 to 44).
-options_under_bar() {
-    local k found=()
-    for k in 1 2 3; do
-        [ "$(attributes $((9 + 2 + k)) 35 10)" = "$(repeated E1 10)" ] && found+=("$k")
-    done
-    echo "${found[@]}"
-}
-
 # Key events as push_keys takes them: virtual key, scan code, character, repeats.
 down=28,50,0,1
 enter=D,1C,D,1

@@ -1,0 +1,8 @@
+#include "select/environment.h"
+
+#include <cstdlib>
+
+const char* environment_value(const char* name)
+{
+    return getenv(name);
+}

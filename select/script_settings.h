@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "popup/popup_layout.h"
+#include "select/clock.h"
+
+// The script author's controls, which come through the environment as the
+// call itself is fixed. A variable unset, or set to a value outside its
+// rules, leaves the program as it has always been.
+
+constexpr clock_seconds usual_time_out = 300;
+constexpr clock_seconds longest_time_out = 86400;  // a day
+constexpr clock_seconds no_time_out = 0;
+
+// PICKMENU_DEFAULT: the option the bar starts on, 1 to option_count; else 1.
+int16_t default_option_from(const char* text, uint8_t option_count);
+// PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
+// for "0"; else usual_time_out.
+clock_seconds time_out_from(const char* text);
+// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
+// and "false" in any case.
+bool switched_on(const char* text);
+
+// Fills default_option and time_out from the environment; option_count
+// must be known.
+void take_script_settings(PopupLayout& popup);
+// Whether the platform's adapter is to report the mouse while the menu waits.
+bool mouse_wanted();
+// Whether ACCESSIBLE asks for the menu as lines instead of the box.
+bool lines_asked_for();

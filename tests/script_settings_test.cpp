@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "select/script_settings.h"
+
+namespace {
+
+TEST(ScriptSettings, DefaultOptionIsAnOptionOrOption1)
+{
+    const struct {
+        const char* text;
+        int option_count;
+        int option;
+    } cases[] = {
+        {nullptr, 3, 1}, {"", 3, 1},    {"1", 3, 1},          {"2", 3, 2},   {"3", 3, 3},
+        {"4", 3, 1},     {"0", 3, 1},   {"10", 10, 10},       {"11", 10, 1}, {"02", 3, 2},
+        {"-2", 3, 1},    {"+2", 3, 1},  {" 2", 3, 1},         {"2 ", 3, 1},  {"2x", 3, 1},
+        {"two", 3, 1},   {"2.0", 3, 1}, {"4294967298", 3, 1},  // 2 past 32 bits
+        {"65538", 3, 1},                                       // 2 past 16 bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(default_option_from(c.text, static_cast<uint8_t>(c.option_count)), c.option);
+    }
+}
+
+TEST(ScriptSettings, TimeOutIsWholeSecondsUpToADayOr300)
+{
+    const struct {
+        const char* text;
+        int seconds;
+    } cases[] = {
+        {nullptr, 300}, {"", 300},    {"0", 0},         {"00", 0},      {"1", 1},
+        {"10", 10},     {"300", 300}, {"86400", 86400}, {"86401", 300}, {"4294967296", 300},
+        {"-1", 300},    {"+10", 300}, {" 10", 300},     {"10 ", 300},   {"10s", 300},
+        {"1.5", 300},   {"ten", 300}, {"0x10", 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(time_out_from(c.text), c.seconds);
+    }
+}
+
+// PICKMENU_MOUSE and ACCESSIBLE.
+TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0AndFalse)
+{
+    const struct {
+        const char* text;
+        bool on;
+    } cases[] = {
+        {nullptr, false}, {"", false},      {"0", false}, {"false", false}, {"FALSE", false},
+        {"False", false}, {"fAlSe", false}, {"1", true},  {"true", true},   {"yes", true},
+        {"no", true},     {"00", true},     {"0 ", true}, {"fals", true},   {"falsey", true},
+        {" false", true}, {"off", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(switched_on(c.text), c.on);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#!/bin/bash
+# What a batch file sets with SET: the option the bar starts on and the
+# time-out's length, as CHOICE /T /D is written for this menu.
+source "$(dirname "$0")/harness.sh" "$1"
+
+menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+
+# name # SET commands before the menu # keys # exit code # option under the bar
+# (cmd keeps the blank before & in an unquoted SET: "2 " is no number)
+cases=(
+    'default 2#set "PICKMENU_DEFAULT=2"#Enter#2#2'
+    'default 3, Down wraps#set "PICKMENU_DEFAULT=3"#Down Enter#1#1'
+    'default 3, F1 chooses#set "PICKMENU_DEFAULT=3"#F1#1#3'
+    'default beyond the count#set "PICKMENU_DEFAULT=4"#Enter#1#1'
+    'default with a blank after it#set PICKMENU_DEFAULT=2 #Enter#1#1'
+    'time-out 0, keys still choose#set "PICKMENU_TIMEOUT=0"#Down Enter#2#2'
+)
+for entry in "${cases[@]}"; do
+    IFS='#' read -r name sets keys code bar <<<"$entry"
+    # shellcheck disable=SC2086 # the keys are words
+    run_case "$name" "Pick one" "$sets & $menu" $keys
+    check_exit_code "$code"
+    check "option under the bar" "$(options_under_bar)" "$bar"
+done
+
+# Two seconds on wine's real clock: over in more than one, well before 300.
+start_case "time-out of 2 on the default" "" \
+    "set \"PICKMENU_TIMEOUT=2\" & set \"PICKMENU_DEFAULT=2\" & $menu"
+started=$(date +%s%N)
+finish_case 60
+check_exit_code 0
+check "ended after more than a second" "$((($(date +%s%N) - started) > 1000000000))" 1
+check "bar on the default" "$(options_under_bar)" 2
+check "cursor" "$(buffer_cursor)" "0 0"
+
+# No time-out at all: on a clock 100 times fast, 500 of its seconds pass
+# without an end. The wine server must run on the same clock as its
+# programs, so the next wine to start brings up a new one.
+wineserver -k
+wineserver -w
+wine_command="env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME='+0 x100' wine"
+start_case "time-out 0 never ends" "Pick one" "set \"PICKMENU_TIMEOUT=0\" & $menu"
+sleep 5
+check "still waiting after 500 of its seconds" "$([ -e "$case_dir/code" ] && echo ended || echo waiting)" waiting
+send_keys Down Enter
+finish_case 60
+check_exit_code 2
+
+report
