@@ -455,6 +455,10 @@ void flush_screen()
 
 void release_screen()
 {
+    // Nothing drawn yet (a background job stops before it draws): the
+    // terminal's cursor stays where it is.
+    if (box_attribute < 0)
+        return;
     send_screen(cursor_row, cursor_col);
     // Sent again where the terminal stopped taking output and lost it.
     if (coloured) {
