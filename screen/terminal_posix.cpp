@@ -32,7 +32,8 @@ int open_terminal(const char* path)
 }
 
 // A standard stream's terminal, opened again for reading and writing; where
-// its device cannot be opened (another user's, after su), the stream itself.
+// its device cannot be opened (another user's, after su; no descriptor
+// left), the stream itself.
 int take_stream(int stream)
 {
     const char* name = ttyname(stream);
@@ -40,11 +41,9 @@ int take_stream(int stream)
     if (fd >= 0)
         return fd;
     fd = fcntl(stream, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (fd >= 0) {
-        shared = fd;
-        shared_flags = fcntl(fd, F_GETFL);
-    }
-    return fd;
+    shared = fd >= 0 ? fd : stream;
+    shared_flags = fcntl(shared, F_GETFL);
+    return shared;
 }
 
 TerminalChoice choose()
