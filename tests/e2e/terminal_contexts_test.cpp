@@ -120,9 +120,9 @@ TEST(TerminalContexts, OutputOnlyTerminalShowsTheMenu)
         std::string script = "(sleep 1; printf '\\033[B\\r') | setsid -w \"$0\" \"$@\"" +
                              std::string(c.redirect) + "; echo \"code $?\"";
         terminal.start(menu_in_script(script));
-        ASSERT_TRUE(terminal.wait_until(
-            [&] { return picture_mismatches(terminal, typical_menu(1)).empty(); }))
-            << terminal.output();
+        ASSERT_TRUE(terminal.wait_until([&] {
+            return picture_mismatches(terminal, typical_menu(1)).empty();
+        })) << terminal.output();
         EXPECT_EQ(terminal.termios_changes(), "");
         ASSERT_TRUE(read_until(terminal, 0, "code 2")) << terminal.output();
         EXPECT_TRUE(terminal.wait_exit());
@@ -220,8 +220,8 @@ TEST(TerminalContexts, BlockingTerminfoEntryEndsOnASignal)
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string home = std::string(dir) + "/home";
     std::string entries = std::string(dir) + "/entries";
-    for (const std::string& d : {home, home + "/.terminfo", home + "/.terminfo/x", entries,
-                                 entries + "/x"})
+    for (const std::string& d :
+         {home, home + "/.terminfo", home + "/.terminfo/x", entries, entries + "/x"})
         ASSERT_EQ(mkdir(d.c_str(), 0700), 0);
     ASSERT_EQ(mkfifo((entries + "/x/xterm").c_str(), 0600), 0);
     ASSERT_EQ(mkfifo((home + "/.terminfo/x/xterm").c_str(), 0600), 0);
@@ -299,22 +299,39 @@ TEST(TerminalContexts, SequenceCutForThePause)
     }
 }
 
-// A menu stopped with the terminal given back ends on a terminating signal
-// as any stopped program does: the signal, then SIGCONT, as a shell's kill
-// sends them to a stopped job.
+// The job under a job-control shell, the menu's own arguments after it.
+Launch menu_under_bash(const std::string& script)
+{
+    Launch launch;
+    launch.argv = {"/bin/bash", "-c", "set -m; " + script, PICKMENU_PATH};
+    for (const std::string& arg : typical_menu_args())
+        launch.argv.push_back(arg);
+    return launch;
+}
+
+// Once the job $p has ended, its exit code as the shell has it.
+const std::string then_its_code =
+    "for i in $(seq 20); do kill -0 $p 2>/dev/null || break; sleep 0.1; done; wait $p; "
+    "echo \"code $?\"";
+
+// A menu stopped with Ctrl-Z, the shell back in the foreground, ends on a
+// terminating signal as any stopped program does once continued: in the
+// background it must not stop again for the terminal first.
 TEST(TerminalContexts, StoppedMenuEndsOnATerminatingSignal)
 {
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
         SCOPED_TRACE(strsignal(sig));
         PtyTerminal terminal;
-        terminal.start(pickmenu_launch(typical_menu_args()));
+        std::string number = std::to_string(sig);
+        terminal.start(
+            menu_under_bash("\"$0\" \"$@\"; echo \"stopped $?\"; p=$(jobs -p %1); kill -" + number +
+                            " %1; kill -CONT %1; " + then_its_code));
         ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
         terminal.send("\x1a");  // Ctrl-Z
-        ASSERT_TRUE(terminal.wait_stopped()) << terminal.status_text();
-        terminal.signal(sig);
-        terminal.signal(SIGCONT);
-        ASSERT_TRUE(terminal.wait_exit(2000)) << terminal.status_text();
-        EXPECT_EQ(terminal.term_signal(), sig) << terminal.status_text();
+        ASSERT_TRUE(read_until(terminal, 0, "stopped 148")) << terminal.output();
+        std::string code = "code " + std::to_string(128 + sig);
+        EXPECT_TRUE(read_until(terminal, 0, code)) << terminal.output();
+        EXPECT_TRUE(terminal.wait_exit());
         EXPECT_EQ(terminal.termios_changes(), "");
     }
 }
@@ -324,14 +341,10 @@ TEST(TerminalContexts, StoppedMenuEndsOnATerminatingSignal)
 TEST(TerminalContexts, BackgroundMenuStopsThenEndsOnKill)
 {
     PtyTerminal terminal;
-    Launch launch;
-    launch.argv = {"/bin/bash", "-c",
-                   "set -m; \"$0\" \"$@\" & until jobs -l | grep -q 'Stopped (tty output)'; do "
-                   "sleep 0.1; done; echo stopped; kill %1; for i in 1 2 3 4 5 6 7 8 9 10; do "
-                   "kill -0 $! 2>/dev/null || break; sleep 0.1; done; wait $!; echo \"code $?\"",
-                   PICKMENU_PATH};
-    for (const std::string& arg : typical_menu_args())
-        launch.argv.push_back(arg);
+    Launch launch = menu_under_bash(
+        "\"$0\" \"$@\" & p=$!; until jobs -l | grep -q 'Stopped (tty output)'; do sleep 0.1; "
+        "done; echo stopped; kill %1; " +
+        then_its_code);
     terminal.start(launch);
     ASSERT_TRUE(read_until(terminal, 0, "stopped")) << terminal.output();
     EXPECT_EQ(terminal.output().find(box_corner), std::string::npos) << "drawn from the background";
