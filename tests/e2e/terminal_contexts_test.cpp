@@ -198,7 +198,10 @@ long cpu_ticks(pid_t pid)
 TEST(TerminalContexts, KeysStillActWhenNoDescriptorIsAllowed)
 {
     PtyTerminal terminal;
-    terminal.start(pickmenu_launch(typical_menu_args()));
+    Launch launch = pickmenu_launch(typical_menu_args());
+    // The leak check at exit needs descriptors of its own.
+    launch.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    terminal.start(launch);
     ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
     std::string limit = "prlimit --pid " + std::to_string(terminal.program_pid()) + " --nofile=0:0";
     ASSERT_EQ(system(limit.c_str()), 0);
