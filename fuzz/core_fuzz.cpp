@@ -53,8 +53,13 @@ Cell cell_at(int row, int col)
     return written_in[i] == run ? stored[i] : Cell{};
 }
 
+bool screen_changed;    // since the bar was last checked
+bool row_changed[256];  // likewise, by screen row
+
 void write_cell(int row, int col, Cell cell)
 {
+    screen_changed = true;
+    row_changed[row] = true;
     int i = row * 256 + col;
     if (written_in[i] != run) {
         written_in[i] = run;
@@ -74,7 +79,7 @@ bool on_screen(int row, int col)
 
 PopupLayout layout;  // as the entry computes it from the same arguments
 bool valid_call;
-bool drawn;                       // the box and texts are done: the loop has begun
+bool drawn;  // the box and texts are done: the loop has begun
 // The screen as the box and texts left it, kept like the screen itself.
 Cell drawing[256 * 256];
 uint32_t drawn_in[256 * 256];
@@ -181,23 +186,34 @@ RowState row_state(int option)
 
 // The options that may show the bar: the screen is the drawing with that
 // option's interior toggled and nothing else changed.
-std::vector<bool> bar_candidates()
+// Each option row's state as last looked at; rows written since, again.
+RowState states[11];
+
+bool bar_on(int option)
 {
-    RowState states[11];
     int not_plain = 0;
     for (int k = 1; k <= layout.option_count; ++k) {
-        states[k] = row_state(k);
+        int r = (layout.top + 2 + k) & 0xFF;
+        if (row_changed[r]) {
+            states[k] = row_state(k);
+            row_changed[r] = false;
+        }
         not_plain += !states[k].plain;
     }
-    std::vector<bool> candidates(layout.option_count + 1, false);
-    for (int k = 1; k <= layout.option_count; ++k)
-        candidates[k] = states[k].toggled && not_plain - !states[k].plain == 0;
-    return candidates;
+    return states[option].toggled && not_plain - !states[option].plain == 0;
 }
 
-bool bar_on(int k)
+// The same screen with the same selection needs no second look.
+int checked_selection;
+bool bar_on_selection()
 {
-    return bar_candidates()[k];
+    if (screen_changed || checked_selection != selection) {
+        if (!bar_on(selection))
+            return false;
+        screen_changed = false;
+        checked_selection = selection;
+    }
+    return true;
 }
 
 // The loop starts with the clock reading after the texts are drawn.
@@ -276,7 +292,7 @@ bool key_available()
     FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
-    FUZZ_REQUIRE(bar_on(selection));
+    FUZZ_REQUIRE(bar_on_selection());
     FUZZ_REQUIRE(choice_row == ((layout.top + 2 + selection) & 0xFF));
     int c = next_script_byte();
     if (c < 0) {
@@ -323,6 +339,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cols = data[1] > 0 ? data[1] : 1;
     ++run;
     touched_count = 0;
+    screen_changed = true;
+    for (bool& changed : row_changed)
+        changed = true;
     int32_t start = static_cast<int32_t>(data[2] | data[3] << 8 | data[4] << 16 |
                                          static_cast<uint32_t>(data[5]) << 24);
     now = start / 4;  // far from the ends of the range: a reading plus 300 never wraps

@@ -107,8 +107,6 @@ void take_back()
     repaint_screen();
 }
 
-// Gives the terminal up and lets the default action of `sig` happen: the
-// process ends or stops right here.
 // The signals that end the program, as their default actions while it is
 // stopped with the terminal given back: a stopped process acts on no
 // handler, and they must end it as they end any stopped program.
@@ -119,6 +117,8 @@ void set_ending_signals(void (*handler)(int))
             catch_signal(sig, handler);
 }
 
+// Gives the terminal up and lets the default action of `sig` happen: the
+// process ends or stops right here.
 void give_up_for(int sig)
 {
     giving_up = true;
