@@ -103,6 +103,18 @@ TEST(TerminalContexts, KeysTypedAheadActAndTheRestStays)
     EXPECT_EQ(terminal.termios_changes(), "");
 }
 
+// Keys typed ahead for two menus in a row: each takes its own.
+TEST(TerminalContexts, KeysTypedAheadForASecondMenuReachIt)
+{
+    PtyTerminal terminal;
+    terminal.start(menu_in_script("\"$0\" \"$@\"; a=$?; \"$0\" \"$@\"; echo \"codes $a $?\""));
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+    terminal.send("\r\033[B\033[B\r");
+    EXPECT_TRUE(read_until(terminal, 0, "codes 1 3")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(terminal.termios_changes(), "");
+}
+
 // No terminal to read keys from, but one to show on: the menu is drawn on
 // it, its modes untouched, and the keys come from standard input.
 TEST(TerminalContexts, OutputOnlyTerminalShowsTheMenu)
