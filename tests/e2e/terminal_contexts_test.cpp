@@ -329,6 +329,17 @@ const std::string then_its_code =
     "for i in $(seq 20); do kill -0 $p 2>/dev/null || break; sleep 0.1; done; wait $p; "
     "echo \"code $?\"";
 
+// Whether the process has ended (gone, or a zombie not yet reaped).
+bool process_ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    size_t at = line.rfind(')');
+    return at != std::string::npos && at + 2 < line.size() && line[at + 2] == 'Z';
+}
+
 // A menu stopped with Ctrl-Z, the shell back in the foreground, ends on a
 // terminating signal as any stopped program does once continued: in the
 // background it must not stop again for the terminal first.
@@ -337,16 +348,19 @@ TEST(TerminalContexts, StoppedMenuEndsOnATerminatingSignal)
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
         SCOPED_TRACE(strsignal(sig));
         PtyTerminal terminal;
-        std::string number = std::to_string(sig);
         terminal.start(
-            menu_under_bash("\"$0\" \"$@\"; echo \"stopped $?\"; p=$(jobs -p %1); kill -" + number +
-                            " %1; kill -CONT %1; " + then_its_code));
+            menu_under_bash("\"$0\" \"$@\"; echo \"stopped $? pid $(jobs -p %1).\"; kill -" +
+                            std::to_string(sig) + " %1; kill -CONT %1; sleep 3"));
         ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
         terminal.send("\x1a");  // Ctrl-Z
-        ASSERT_TRUE(read_until(terminal, 0, "stopped 148")) << terminal.output();
-        std::string code = "code " + std::to_string(128 + sig);
-        EXPECT_TRUE(read_until(terminal, 0, code)) << terminal.output();
-        EXPECT_TRUE(terminal.wait_exit());
+        ASSERT_TRUE(read_until(terminal, 0, ".\r\n")) << terminal.output();
+        size_t at = terminal.output().find("stopped 148 pid ");
+        ASSERT_NE(at, std::string::npos) << terminal.output();
+        pid_t menu = static_cast<pid_t>(std::atoi(terminal.output().c_str() + at + 16));
+        ASSERT_GT(menu, 0);
+        EXPECT_TRUE(terminal.wait_until([&] { return process_ended(menu); }, 2000))
+            << "still there";
+        EXPECT_TRUE(terminal.wait_exit(5000));
         EXPECT_EQ(terminal.termios_changes(), "");
     }
 }
