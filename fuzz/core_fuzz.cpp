@@ -33,7 +33,8 @@ namespace {
 constexpr int time_out = 300;
 constexpr int steps[16] = {0, 1, 1, 1, 2, 5, 30, 60, 100, 200, 299, 300, 1000, -1, -60, -1000};
 
-// --- The screen: rows x cols cells in a heap block of exactly that size.
+// --- The screen: rows x cols cells. A run writes few of them, so a cell
+// counts only where this run wrote it, and nothing is cleared between runs.
 
 struct Cell {
     uint32_t character;
@@ -41,8 +42,33 @@ struct Cell {
 };
 
 int rows, cols;
-std::unique_ptr<Cell[]> cells;
+uint32_t run;  // this run's number
+Cell stored[256 * 256];
+uint32_t written_in[256 * 256];  // the run that last wrote the cell
+int touched[256 * 256];          // the cells this run wrote, in order
+int touched_count;
 uint8_t cursor_row, cursor_col;
+
+Cell cell_at(int row, int col)
+{
+    int i = row * 256 + col;
+    return written_in[i] == run ? stored[i] : Cell{};
+}
+
+bool screen_changed;    // since the bar was last checked
+bool row_changed[256];  // likewise, by screen row
+
+void write_cell(int row, int col, Cell cell)
+{
+    screen_changed = true;
+    row_changed[row] = true;
+    int i = row * 256 + col;
+    if (written_in[i] != run) {
+        written_in[i] = run;
+        touched[touched_count++] = i;
+    }
+    stored[i] = cell;
+}
 int choice_row;  // where mark_choice put the choice
 enum class Last { none, cursor, read, write } last_call;
 
@@ -55,8 +81,16 @@ bool on_screen(int row, int col)
 
 PopupLayout layout;  // as the entry computes it from the same arguments
 bool valid_call;
-bool drawn;                       // the box and texts are done: the loop has begun
-std::unique_ptr<Cell[]> drawing;  // the screen as the box and texts left it
+bool drawn;  // the box and texts are done: the loop has begun
+// The screen as the box and texts left it, kept like the screen itself.
+Cell drawing[256 * 256];
+uint32_t drawn_in[256 * 256];
+
+Cell drawing_at(int row, int col)
+{
+    int i = row * 256 + col;
+    return drawn_in[i] == run ? drawing[i] : Cell{};
+}
 std::string output;
 
 // --- The keyboard and clock.
@@ -157,8 +191,8 @@ RowState row_state(int option)
         int c = (layout.left + 1 + i) & 0xFF;
         if (c >= cols)
             continue;
-        const Cell& shown = cells[r * cols + c];
-        const Cell& drawn_cell = drawing[r * cols + c];
+        Cell shown = cell_at(r, c);
+        Cell drawn_cell = drawing_at(r, c);
         state.plain = state.plain && shown.character == drawn_cell.character &&
                       shown.attribute == drawn_cell.attribute;
         state.toggled = state.toggled && shown.character == drawn_cell.character &&
@@ -169,32 +203,44 @@ RowState row_state(int option)
 
 // The options that may show the bar: the screen is the drawing with that
 // option's interior toggled and nothing else changed.
-std::vector<bool> bar_candidates()
+// Each option row's state as last looked at; rows written since, again.
+RowState states[11];
+
+bool bar_on(int option)
 {
-    RowState states[11];
     int not_plain = 0;
     for (int k = 1; k <= layout.option_count; ++k) {
-        states[k] = row_state(k);
+        int r = (layout.top + 2 + k) & 0xFF;
+        if (row_changed[r]) {
+            states[k] = row_state(k);
+            row_changed[r] = false;
+        }
         not_plain += !states[k].plain;
     }
-    std::vector<bool> candidates(layout.option_count + 1, false);
-    for (int k = 1; k <= layout.option_count; ++k)
-        candidates[k] = states[k].toggled && not_plain - !states[k].plain == 0;
-    return candidates;
+    return states[option].toggled && not_plain - !states[option].plain == 0;
 }
 
-bool bar_on(int k)
+// The same screen with the same selection needs no second look.
+int checked_selection;
+bool bar_on_selection()
 {
-    return bar_candidates()[k];
+    if (screen_changed || checked_selection != selection) {
+        if (!bar_on(selection))
+            return false;
+        screen_changed = false;
+        checked_selection = selection;
+    }
+    return true;
 }
 
 // The loop starts with the clock reading after the texts are drawn.
 void loop_begins()
 {
     drawn = true;
-    drawing.reset(new Cell[rows * cols]);
-    for (int i = 0; i < rows * cols; ++i)
-        drawing[i] = cells[i];
+    for (int k = 0; k < touched_count; ++k) {
+        drawing[touched[k]] = stored[touched[k]];
+        drawn_in[touched[k]] = run;
+    }
 }
 
 }  // namespace
@@ -214,7 +260,7 @@ void put_cell(uint32_t character, int attribute)
     FUZZ_REQUIRE(drawn ? in_bar_cells(cursor_row, cursor_col) : in_box_rows(cursor_row));
     last_call = Last::write;
     if (on_screen(cursor_row, cursor_col))
-        cells[cursor_row * cols + cursor_col] = {character, static_cast<uint8_t>(attribute)};
+        write_cell(cursor_row, cursor_col, {character, static_cast<uint8_t>(attribute)});
 }
 
 void put_marks(const char*, int length)
@@ -236,7 +282,7 @@ uint32_t get_cell()
     last_call = Last::read;
     if (!on_screen(cursor_row, cursor_col))
         return 0x07000020;
-    const Cell& cell = cells[cursor_row * cols + cursor_col];
+    Cell cell = cell_at(cursor_row, cursor_col);
     return static_cast<uint32_t>(cell.attribute) << 24 | cell.character;
 }
 
@@ -263,7 +309,7 @@ bool key_available()
     FUZZ_REQUIRE(drawn && !ending_key_read && key_bytes_due == 0);
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
-    FUZZ_REQUIRE(bar_on(selection));
+    FUZZ_REQUIRE(bar_on_selection());
     FUZZ_REQUIRE(choice_row == ((layout.top + 2 + selection) & 0xFF));
     int c = next_script_byte();
     if (c < 0) {
@@ -328,7 +374,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     rows = data[0] > 0 ? data[0] : 1;
     cols = data[1] > 0 ? data[1] : 1;
-    cells.reset(new Cell[rows * cols]());
+    ++run;
+    touched_count = 0;
+    screen_changed = true;
+    for (bool& changed : row_changed)
+        changed = true;
     int32_t start = static_cast<int32_t>(data[2] | data[3] << 8 | data[4] << 16 |
                                          static_cast<uint32_t>(data[5]) << 24);
     now = start / 4;  // far from the ends of the range: a reading plus 300 never wraps

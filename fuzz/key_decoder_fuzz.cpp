@@ -75,18 +75,30 @@ struct Reference {
     size_t size;
     const Run& run;
     // Bytes that ESC [ [ (one) or a mouse report ESC [ M (three) take as they
-    // come, an ESC too: an ESC so taken starts nothing.
+    // come, an ESC too: an ESC so taken starts nothing. A pause ends either.
     std::vector<bool> taken;
 
     Reference(const uint8_t* b, size_t n, const Run& r) : bytes(b), size(n), run(r), taken(n, false)
     {
         for (size_t i = 0; i + 2 < size; ++i) {
-            if (taken[i] || !is(i, "\033[") || run.paused_after[i])
+            if (taken[i] || !is(i, "\033[") || paused_within(i, i + 3))
                 continue;
             size_t count = bytes[i + 2] == '[' ? 1 : bytes[i + 2] == 'M' ? 3 : 0;
-            for (size_t k = i + 3; k < i + 3 + count && k < size; ++k)
+            for (size_t k = i + 3; k < i + 3 + count && k < size; ++k) {
                 taken[k] = true;
+                if (run.paused_after[k])
+                    break;
+            }
         }
+    }
+
+    // A pause came after one of the bytes from `from` up to before `to`.
+    bool paused_within(size_t from, size_t to) const
+    {
+        for (size_t k = from; k < to && k < size; ++k)
+            if (run.paused_after[k])
+                return true;
+        return false;
     }
 
     bool is(size_t i, const char* text) const
@@ -161,8 +173,18 @@ struct Reference {
                (sun.size() == 1 && sun[0] == 223 + k);
     }
 
-    // Any ESC that nothing took is Escape at a pause: ESC ESC as well.
-    bool escape_at_pause(size_t p) const { return live_escape(p); }
+    // Any ESC that nothing took is Escape at a pause, with whatever part of
+    // a sequence followed it before the pause: ESC ESC as well.
+    bool escape_at_pause(size_t p) const
+    {
+        for (size_t e = p + 1; e-- > 0;) {
+            if (live_escape(e))
+                return true;
+            if (e > 0 && run.paused_after[e - 1])
+                return false;
+        }
+        return false;
+    }
 
     // ESC ESC followed by a byte that starts no sequence, or a coded Escape.
     bool escape_at_byte(size_t p) const

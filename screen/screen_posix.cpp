@@ -1,6 +1,5 @@
 #include "screen/screen_posix.h"
 
-#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "screen/cells.h"
 #include "screen/colour_posix.h"
 #include "screen/cp437.h"
+#include "screen/terminal_posix.h"
 #include "screen/utf8.h"
 #include "select/terminal_hold_posix.h"
 
@@ -99,7 +99,7 @@ void send_output()
         ssize_t n = write(tty, output + done, output_used - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EAGAIN && !wait_writable(tty)) {
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR) && !wait_writable(tty)) {
             give_up_output();  // a terminal that stopped reading holds up no signal
             break;
         } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
@@ -436,16 +436,7 @@ int terminal_descriptor()
 {
     if (!opened) {
         opened = true;
-        // Not blocking: a terminal that stops reading must not keep the
-        // program from acting on a signal that ends it.
-        tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-        if (tty >= 0 && tty <= STDERR_FILENO) {
-            // A closed standard stream: the terminal must not pass for it,
-            // or whatever the caller opens next would be written to as such.
-            int moved = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-            close(tty);
-            tty = moved;
-        }
+        tty = chosen_terminal().picture;
         without_colour = tty >= 0 && !colours_wanted(tty);
     }
     return tty;
@@ -478,6 +469,8 @@ void report_mouse()
 
 void release_screen()
 {
+    // Nothing drawn yet (a background job stops before it draws): the
+    // terminal's cursor stays where it is.
     if (!drawn)
         return;
     send_screen(cursor_row, cursor_col);

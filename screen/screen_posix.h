@@ -1,9 +1,9 @@
 #pragma once
 
-// The text screen on the controlling terminal, a window onto all 256 x 256
+// The text screen on the chosen terminal, a window onto all 256 x 256
 // positions. The adapter keeps the cells the program wrote and what the
 // terminal is known to show, and at each flush sends only the difference.
-int terminal_descriptor();  // /dev/tty, opened on first use; -1 without one
+int terminal_descriptor();  // the picture's, with its colours looked up; -1 without one
 void hold_screen();         // takes the terminal's size
 void release_screen();      // flushes, then leaves the colours reset
 // From a signal handler: the colours reset and the cursor parked, no flush,

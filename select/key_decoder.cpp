@@ -331,16 +331,21 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
     return false;
 }
 
+// After every byte of an unfinished sequence: one that stops halfway for
+// the pause was no sequence, and must not swallow the keys after it.
 bool decoder_awaits_pause(const KeyDecoder& d)
 {
-    return d.state == escape || d.state == alt_escape || d.state == string_escape;
+    return d.state != idle;
 }
 
-// Also ESC ESC: Alt with Escape, or Escape twice, is Escape.
+// A lone ESC, ESC ESC (Alt with Escape, or Escape twice), and ESC with the
+// start of a sequence are Escape. A string cut short is a reply lost
+// halfway (or Alt with a key): nothing.
 bool decode_pause(KeyDecoder& d, DecodedKey& key)
 {
     if (!decoder_awaits_pause(d))
         return false;
+    bool in_string = d.state == string;
     d.state = idle;
-    return ordinary(key, esc);
+    return !in_string && ordinary(key, esc);
 }

@@ -29,6 +29,7 @@ struct KeyDecoder {
 // Returns whether `key` was filled.
 bool decode_key_byte(KeyDecoder& decoder, uint8_t byte, DecodedKey& key);
 
-// A lone ESC is Escape only once no byte follows it for a while.
+// A lone ESC is Escape only once no byte follows it for a while; a sequence
+// that stops halfway for that while ends there.
 bool decoder_awaits_pause(const KeyDecoder& decoder);
 bool decode_pause(KeyDecoder& decoder, DecodedKey& key);

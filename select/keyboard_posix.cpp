@@ -1,6 +1,7 @@
 #include "select/keyboard.h"
 #include "select/keyboard_posix.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <ctime>
 
 #include "screen/screen_posix.h"
+#include "screen/terminal_posix.h"
 #include "select/clock_posix.h"
 #include "select/key_decoder.h"
 #include "select/scan_codes.h"
@@ -40,8 +42,8 @@ void take_escape_pause()
     escape_pause_ms = ms;
 }
 
-// Standard input, unless it is not a terminal and there is one: then keys
-// come from the terminal and standard input stays the caller's, unread.
+// The terminal the menu is drawn on, or standard input where that is not
+// a terminal and none opens.
 int keys = -1;
 bool keys_from_terminal = false;
 bool at_end = false;
@@ -116,24 +118,18 @@ void wait_for_bytes(int timeout_ms)
     } else if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
         return;
     }
-    // At most 127 bytes: even as two-byte keys, or as mouse presses of four
-    // from six or more, they fit the queue.
-    uint8_t bytes[127];
-    ssize_t count = read(keys, bytes, sizeof bytes);
+    // One byte at a time: whatever follows the key that ends the menu stays
+    // unread, in order, for whoever reads next.
+    uint8_t byte;
+    ssize_t count = read(keys, &byte, 1);
     if (count > 0) {
-        feed(bytes, count);
+        feed(&byte, count);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-        // No key can come any more: a lone ESC before the end is still Escape.
+        // No key can come any more (the end of input, a hang-up, a descriptor
+        // that cannot be read): an unfinished sequence before it is Escape.
         at_end = true;
         pause_ended();
     }
-}
-
-int key_descriptor()
-{
-    if (isatty(STDIN_FILENO) || terminal_descriptor() < 0)
-        return STDIN_FILENO;
-    return terminal_descriptor();
 }
 
 }  // namespace
@@ -145,8 +141,8 @@ void hold_keyboard()
         chosen = true;
         take_escape_pause();
         decoder.mouse_wanted = mouse_wanted();
-        keys = key_descriptor();
-        keys_from_terminal = isatty(keys);
+        keys = chosen_terminal().keys;
+        keys_from_terminal = chosen_terminal().keys_from_terminal && isatty(keys);
     }
     if (!keys_from_terminal)
         return;
@@ -169,8 +165,16 @@ void hold_keyboard()
 
 void release_keyboard()
 {
-    if (changed)
-        tcsetattr(keys, TCSANOW, &original);
+    if (!changed)
+        return;
+    // With the stop signal for a background terminal held off, the modes can
+    // be given back even where the program was put in the background.
+    sigset_t stop, before;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &stop, &before);
+    tcsetattr(keys, TCSANOW, &original);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     changed = false;
 }
 
@@ -189,9 +193,9 @@ uint8_t read_key()
     return queue[queue_head++];
 }
 
-// Keys from a file or pipe end with it, once those read are taken; a
-// terminal that hung up is the hang-up signal's to end.
+// Keys end with the input, once those read are taken: a file or pipe at
+// its end, a terminal that hung up or cannot be read.
 bool keys_ended()
 {
-    return at_end && !keys_from_terminal && queue_head == queue_tail;
+    return at_end && queue_head == queue_tail;
 }

@@ -1,12 +1,17 @@
 #include "select/terminal_hold_posix.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <initializer_list>
 
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
+#include "screen/terminal_posix.h"
 #include "select/keyboard_posix.h"
 
 namespace {
@@ -47,9 +52,22 @@ bool is_fault(int sig)
            sig == SIGSYS || sig == SIGTRAP;
 }
 
+// What the terminal sends a background job that reads it or changes its
+// modes. Never blocked: a blocked one would let the job go on in the
+// background. Caught, the call is cut short and the stop left to us.
+bool is_background_stop(int sig)
+{
+    return sig == SIGTTIN || sig == SIGTTOU;
+}
+
+bool stops_program(int sig)
+{
+    return sig == SIGTSTP || is_background_stop(sig);
+}
+
 bool is_handled(int sig)
 {
-    return ends_program(sig) || sig == SIGTSTP || sig == SIGCONT || sig == SIGWINCH;
+    return ends_program(sig) || stops_program(sig) || sig == SIGCONT || sig == SIGWINCH;
 }
 
 volatile sig_atomic_t pending[NSIG];
@@ -70,6 +88,7 @@ void end_at_once(int sig)
     release_screen_at_once();
     release_lines();
     release_keyboard();
+    release_terminal_descriptor();
     signal(sig, SIG_DFL);
     raise(sig);  // delivered as the handler returns
 }
@@ -84,10 +103,21 @@ void catch_signal(int sig, void (*handler)(int))
 void take_back()
 {
     held = true;
+    hold_terminal_descriptor();
     hold_keyboard();
     hold_screen();
     repaint_screen();
     take_lines_back();
+}
+
+// The signals that end the program, as their default actions while it is
+// stopped with the terminal given back: a stopped process acts on no
+// handler, and they must end it as they end any stopped program.
+void set_ending_signals(void (*handler)(int))
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sigismember(&handled, sig) && ends_program(sig))
+            catch_signal(sig, handler);
 }
 
 // Gives the terminal up and lets the default action of `sig` happen: the
@@ -96,18 +126,36 @@ void give_up_for(int sig)
 {
     giving_up = true;
     release_terminal();
+    bool stops = stops_program(sig);
+    if (stops) {
+        set_ending_signals(SIG_DFL);
+        sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+    }
     signal(sig, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, sig);
     raise(sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    sigprocmask(SIG_BLOCK, &only, nullptr);
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
+    if (stops)
+        set_ending_signals(note_signal);
     catch_signal(sig, note_signal);
     giving_up = false;
     // Continued: let the pending SIGCONT be noted.
     sigprocmask(SIG_SETMASK, &while_waiting, nullptr);
     sigprocmask(SIG_BLOCK, &handled, nullptr);
+}
+
+// Not blocking, a regular file, or bytes already there.
+bool read_cannot_block(int fd)
+{
+    int flags = fcntl(fd, F_GETFL);
+    struct stat status {};
+    int waiting = 0;
+    return (flags >= 0 && (flags & O_NONBLOCK) != 0) ||
+           (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) ||
+           (ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0);
 }
 
 bool take_pending(int sig)
@@ -123,7 +171,7 @@ bool take_pending(int sig)
 bool give_up_pending()
 {
     for (int sig = 1; sig < NSIG; ++sig)
-        if (pending[sig] && (ends_program(sig) || sig == SIGTSTP))
+        if (pending[sig] && (ends_program(sig) || stops_program(sig)))
             return true;
     return false;
 }
@@ -134,9 +182,11 @@ void handle_pending_signals()
         for (int sig = 1; sig < NSIG; ++sig)
             if (ends_program(sig) && take_pending(sig))
                 give_up_for(sig);
-        if (take_pending(SIGTSTP)) {
-            give_up_for(SIGTSTP);
-            take_back();  // also when no stop happened (an orphaned process group)
+        for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+            if (take_pending(sig)) {
+                give_up_for(sig);
+                take_back();  // also when no stop happened (an orphaned process group)
+            }
         }
         if (take_pending(SIGCONT))
             take_back();  // whoever stopped us may have changed the terminal
@@ -152,6 +202,10 @@ void handle_pending_signals()
 
 void hold_terminal()
 {
+    // Chosen and its terminfo entry read while nothing is changed and no
+    // signal caught: an entry that blocks (a FIFO, a stalled home) is ended
+    // by Ctrl-C or SIGTERM with the terminal exactly as it was.
+    terminal_descriptor();
     sigemptyset(&handled);
     for (int sig = 1; sig < NSIG; ++sig) {
         if (!is_handled(sig) && !is_fault(sig))
@@ -165,13 +219,15 @@ void hold_terminal()
             continue;
         }
         catch_signal(sig, note_signal);
-        sigaddset(&handled, sig);
+        if (!is_background_stop(sig))
+            sigaddset(&handled, sig);
     }
     sigprocmask(SIG_BLOCK, &handled, &while_waiting);
     for (int sig = 1; sig < NSIG; ++sig)
         if (sigismember(&handled, sig))
             sigdelset(&while_waiting, sig);
     take_back();
+    act_on_signals();  // a background job stops before it draws
 }
 
 void release_terminal()
@@ -182,6 +238,7 @@ void release_terminal()
     release_screen();
     release_lines();
     release_keyboard();
+    release_terminal_descriptor();
 }
 
 bool wait_readable(int fd, int timeout_ms)
@@ -191,8 +248,12 @@ bool wait_readable(int fd, int timeout_ms)
     int ready = ppoll(&entry, fd < 0 ? 0 : 1, &timeout, &while_waiting);
     if (ready < 0 && errno != EINTR) {
         // The descriptor cannot be waited for (no descriptors allowed at
-        // all, say): wait on the clock alone rather than spin.
-        ready = ppoll(nullptr, 0, &timeout, &while_waiting);
+        // all, say): wait on the clock alone a little, then let the caller
+        // try a read, where one cannot block.
+        timespec slice{0, (timeout_ms < 100 ? timeout_ms : 100) * 1000000L};
+        ppoll(nullptr, 0, &slice, &while_waiting);
+        act_on_signals();
+        return fd >= 0 && read_cannot_block(fd);
     }
     act_on_signals();
     return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -208,8 +269,9 @@ bool wait_writable(int fd)
         if (ready > 0)
             return (entry.revents & POLLOUT) != 0;
         if (ready < 0 && errno != EINTR) {
-            timespec retry{0, 10 * 1000000L};  // cannot watch it: look again soon
+            timespec retry{0, 10 * 1000000L};  // cannot watch it: try again soon
             ppoll(nullptr, 0, &retry, &while_waiting);
+            return !giving_up && !give_up_pending();
         }
     }
 }

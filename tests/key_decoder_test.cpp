@@ -246,10 +246,41 @@ TEST(KeyDecoder, LoneEscapeWaitsForThePause)
     EXPECT_TRUE(decoder_awaits_pause(decoder));
     // The rest of a sequence arriving before the pause makes it one key.
     EXPECT_FALSE(decode_key_byte(decoder, '[', key));
-    EXPECT_FALSE(decoder_awaits_pause(decoder));
-    EXPECT_FALSE(decode_pause(decoder, key));  // a half sequence waits for its end
+    EXPECT_TRUE(decoder_awaits_pause(decoder));  // a half sequence has the pause too
     EXPECT_TRUE(decode_key_byte(decoder, 'B', key));
     EXPECT_EQ(key.scan, scan::down);
+    EXPECT_FALSE(decoder_awaits_pause(decoder));
+}
+
+// A sequence that stops halfway for the pause was none: ESC with its start
+// is Escape, a string cut short is nothing, and what comes after the pause
+// is a key of its own.
+TEST(KeyDecoder, SequenceCutByThePauseEndsThere)
+{
+    const struct {
+        const char* before;
+        const char* after;
+        const char* keys;
+    } cases[] = {
+        {"\033[", "3\r", "X3E"},    {"\033O", "P", "XP"},     {"\033[1;", "5A", "X5A"},
+        {"\033[[", "A", "XA"},      {"\033O1", "P", "XP"},    {"\033[M!", "!1", "X!1"},
+        {"\033]11;rgb", "\r", "E"}, {"\033\033[", "B", "XB"}, {"\033[27;1;", "13~", "X13~"},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        DecodedKey key;
+        std::string keys;
+        for (const char* b = c.before; *b != '\0'; ++b)
+            if (decode_key_byte(decoder, static_cast<uint8_t>(*b), key))
+                keys += describe(key);
+        EXPECT_TRUE(decoder_awaits_pause(decoder)) << testing::PrintToString(c.before);
+        if (decode_pause(decoder, key))
+            keys += describe(key);
+        for (const char* b = c.after; *b != '\0'; ++b)
+            if (decode_key_byte(decoder, static_cast<uint8_t>(*b), key))
+                keys += describe(key);
+        EXPECT_EQ(keys, c.keys) << testing::PrintToString(c.before);
+    }
 }
 
 }  // namespace

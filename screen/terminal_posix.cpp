@@ -1,0 +1,81 @@
+#include "screen/terminal_posix.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <initializer_list>
+
+namespace {
+
+// The caller's descriptor, where the terminal is shared with it; its flags
+// as the caller had them.
+int shared = -1;
+int shared_flags = 0;
+
+// Kept above the standard streams: where one is closed, the terminal must
+// not pass for it, or whatever the caller opens next would be written to.
+int above_standard_streams(int fd)
+{
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    return moved;
+}
+
+// Not blocking: a terminal that stops reading must not keep the program
+// from acting on a signal that ends it.
+int open_terminal(const char* path)
+{
+    return above_standard_streams(open(path, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+}
+
+// A standard stream's terminal, opened again for reading and writing; where
+// its device cannot be opened (another user's, after su; no descriptor
+// left), the stream itself.
+int take_stream(int stream)
+{
+    const char* name = ttyname(stream);
+    int fd = name != nullptr ? open_terminal(name) : -1;
+    if (fd >= 0)
+        return fd;
+    fd = fcntl(stream, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    shared = fd >= 0 ? fd : stream;
+    shared_flags = fcntl(shared, F_GETFL);
+    return shared;
+}
+
+TerminalChoice choose()
+{
+    int tty = open_terminal("/dev/tty");
+    if (tty >= 0)
+        return {tty, tty, true};
+    if (isatty(STDIN_FILENO)) {
+        int fd = take_stream(STDIN_FILENO);
+        return {fd, fd, true};
+    }
+    for (int stream : {STDOUT_FILENO, STDERR_FILENO})
+        if (isatty(stream))
+            return {take_stream(stream), STDIN_FILENO, false};
+    return {-1, STDIN_FILENO, false};
+}
+
+}  // namespace
+
+const TerminalChoice& chosen_terminal()
+{
+    static const TerminalChoice choice = choose();
+    return choice;
+}
+
+void hold_terminal_descriptor()
+{
+    if (shared >= 0 && shared_flags >= 0)
+        fcntl(shared, F_SETFL, shared_flags | O_NONBLOCK);
+}
+
+void release_terminal_descriptor()
+{
+    if (shared >= 0 && shared_flags >= 0)
+        fcntl(shared, F_SETFL, shared_flags);
+}

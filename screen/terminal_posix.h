@@ -1,0 +1,20 @@
+#pragma once
+
+// Where the menu is drawn and where its keys come from, chosen once:
+//   the controlling terminal, where it opens: picture and keys;
+//   else standard input, where it is a terminal: picture and keys;
+//   else standard output or error, where one is a terminal: the picture,
+//     with the keys from standard input;
+//   else nothing is drawn and the keys come from standard input.
+// A terminal is never shown one thing while its keys are read from another.
+struct TerminalChoice {
+    int picture;  // the program's own descriptor, not blocking; -1 for none
+    int keys;     // the picture's descriptor where keys_from_terminal
+    bool keys_from_terminal;
+};
+const TerminalChoice& chosen_terminal();
+
+// A terminal that could only be taken by sharing the caller's descriptor
+// is made non-blocking while held and given back blocking (async-signal-safe).
+void hold_terminal_descriptor();
+void release_terminal_descriptor();

@@ -1,0 +1,385 @@
+// Wherever the terminal is not the plain case: the menu is drawn where its
+// keys are read, reads no byte past the key that ends it, ends at once where
+// keys can never come, and a stopped or blocked one still ends on a signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/menu_run.h"
+#include "tests/e2e/typical_menu.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// A shell line around the menu ("$0" "$@"), run as the terminal's job.
+Launch menu_in_script(const std::string& script)
+{
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c", script, PICKMENU_PATH};
+    for (const std::string& arg : typical_menu_args())
+        launch.argv.push_back(arg);
+    return launch;
+}
+
+// After the menu: its exit code, then the next five bytes of the terminal's
+// input as a program in raw mode reads them, the modes then put back.
+const std::string then_next_reader =
+    "; echo \"code $?\"; s=$(stty -g); stty raw -echo; "
+    "next=$(dd bs=1 count=5 2>/dev/null | od -An -c | tr -s ' '); stty \"$s\"; "
+    "printf 'next:%s.\\n' \"$next\"";
+
+// The menu shows and takes raw keys on the terminal; of one write holding
+// Down, Enter and the start of a command, the command stays for the next
+// reader.
+void check_drawn_where_the_keys_are(const std::string& menu)
+{
+    PtyTerminal terminal;
+    terminal.start(menu_in_script(menu + then_next_reader));
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(1), blank_cell)) << terminal.output();
+    terminal.send("\033[B\rls x\r");
+    ASSERT_TRUE(read_until(terminal, 0, "code 2")) << terminal.output();
+    EXPECT_TRUE(read_until(terminal, 0, "next: l s x \\r.")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(picture_mismatches(terminal, typical_menu(2)), "");
+    EXPECT_EQ(terminal.termios_changes(), "");
+}
+
+// Each context has a terminal at hand for picture and keys alike.
+TEST(TerminalContexts, DrawnWhereTheKeysAre)
+{
+    const struct {
+        const char* name;
+        const char* menu;
+        bool loads_libraries;  // a dynamic program needs descriptors to start
+    } cases[] = {
+        {"the controlling terminal", "\"$0\" \"$@\"", false},
+        // The session shape of su for another user: no controlling
+        // terminal, the terminal on standard input.
+        {"setsid -w with the terminal on stdin", "setsid -w \"$0\" \"$@\"", false},
+        {"stdin the terminal opened write-only", "\"$0\" \"$@\" 0>/dev/tty", false},
+        {"no descriptor left to open", "(ulimit -n 0; exec \"$0\" \"$@\")", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifdef PICKMENU_SANITIZED
+        if (c.loads_libraries)
+            continue;
+#endif
+        check_drawn_where_the_keys_are(c.menu);
+    }
+}
+
+// su to another user starts a new session, and that user cannot open the
+// terminal's device again: the menu takes the caller's descriptor.
+TEST(TerminalContexts, DrawnWhereTheKeysAreAfterSu)
+{
+    if (geteuid() != 0 || access("/usr/bin/su", X_OK) != 0 ||
+        system("su nobody -s /bin/sh -c true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and su to run as nobody";
+    check_drawn_where_the_keys_are("su nobody -s /bin/sh -c '\"$0\" \"$@\"' \"$0\" \"$@\"");
+}
+
+// Keys typed while an earlier step was busy act in order once the menu is
+// up; what follows the choosing key stays typed ahead.
+TEST(TerminalContexts, KeysTypedAheadActAndTheRestStays)
+{
+    PtyTerminal terminal;
+    Launch launch = menu_in_script("\"$0\" \"$@\"" + then_next_reader);
+    launch.typeahead = "\033[B\033[B\033[A\rnext!";
+    terminal.start(launch);
+    ASSERT_TRUE(read_until(terminal, 0, "code 2")) << terminal.output();
+    EXPECT_TRUE(read_until(terminal, 0, "next: n e x t !.")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(terminal.termios_changes(), "");
+}
+
+// Keys typed ahead for two menus in a row: each takes its own.
+TEST(TerminalContexts, KeysTypedAheadForASecondMenuReachIt)
+{
+    PtyTerminal terminal;
+    terminal.start(menu_in_script("\"$0\" \"$@\"; a=$?; \"$0\" \"$@\"; echo \"codes $a $?\""));
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+    terminal.send("\r\033[B\033[B\r");
+    EXPECT_TRUE(read_until(terminal, 0, "codes 1 3")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(terminal.termios_changes(), "");
+}
+
+// No terminal to read keys from, but one to show on: the menu is drawn on
+// it, its modes untouched, and the keys come from standard input.
+TEST(TerminalContexts, OutputOnlyTerminalShowsTheMenu)
+{
+    const struct {
+        const char* name;
+        const char* redirect;
+    } cases[] = {
+        {"stdout a terminal", ""},
+        {"only stderr a terminal", " >/dev/null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal;
+        std::string script = "(sleep 1; printf '\\033[B\\r') | setsid -w \"$0\" \"$@\"" +
+                             std::string(c.redirect) + "; echo \"code $?\"";
+        terminal.start(menu_in_script(script));
+        ASSERT_TRUE(terminal.wait_until([&] {
+            return picture_mismatches(terminal, typical_menu(1)).empty();
+        })) << terminal.output();
+        EXPECT_EQ(terminal.termios_changes(), "");
+        ASSERT_TRUE(read_until(terminal, 0, "code 2")) << terminal.output();
+        EXPECT_TRUE(terminal.wait_exit());
+        EXPECT_EQ(picture_mismatches(terminal, typical_menu(2)), "");
+        EXPECT_EQ(terminal.termios_changes(), "");
+    }
+}
+
+// No terminal at all: the keys come from standard input, and what follows
+// the choosing key is left there for the next command of the script.
+TEST(TerminalContexts, PipedInputAfterTheChoiceStaysForTheNextReader)
+{
+    const struct {
+        std::string keys;
+        std::string out;
+    } cases[] = {
+        {"\033[B\rREST\n", "code 2\nREST\n"},
+        {"\033OR\033[B\r", "code 3\n\033[B\r"},
+        {"\r\r", "code 1\n\r"},
+        {"\033[F\r\033[A", "code 3\n\033[A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        std::vector<std::string> argv = {"/bin/sh", "-c", "\"$0\" \"$@\"; echo \"code $?\"; cat",
+                                         PICKMENU_PATH};
+        for (const std::string& arg : typical_menu_args())
+            argv.push_back(arg);
+        Detached how;
+        how.close_input_after_keys = true;
+        DetachedRun run = run_without_terminal(argv, c.keys, how);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// The terminal hangs up while SIGHUP is ignored: no key can come, and the
+// menu ends at once as at the end of input.
+TEST(TerminalContexts, HangUpWithSighupIgnoredEndsAtOnce)
+{
+    PtyTerminal terminal;
+    terminal.start(menu_in_script("trap '' HUP; exec \"$0\" \"$@\""));
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+    terminal.hang_up();
+    ASSERT_TRUE(terminal.wait_exit(1000)) << terminal.status_text();
+    EXPECT_TRUE(terminal.exited()) << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), 0);
+}
+
+long cpu_ticks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t at = line.rfind(')');
+    if (at == std::string::npos)
+        return -1;
+    long utime = 0, stime = 0;
+    std::string rest = line.substr(at + 2);
+    // Fields 3 on: state, then 10 numbers before utime and stime.
+    char state;
+    long skip;
+    std::istringstream fields(rest);
+    fields >> state;
+    for (int i = 0; i < 10; ++i)
+        fields >> skip;
+    fields >> utime >> stime;
+    return utime + stime;
+}
+
+// No descriptor may be opened any more while it waits: the wait cannot
+// watch the terminal, yet keys still act, and it does not spin meanwhile.
+TEST(TerminalContexts, KeysStillActWhenNoDescriptorIsAllowed)
+{
+    PtyTerminal terminal;
+    Launch launch = pickmenu_launch(typical_menu_args());
+    // The leak check at exit needs descriptors of its own.
+    launch.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+    std::string limit = "prlimit --pid " + std::to_string(terminal.program_pid()) + " --nofile=0:0";
+    ASSERT_EQ(system(limit.c_str()), 0);
+    terminal.send("\033[B");
+    ASSERT_TRUE(menu_shows(terminal, typical_menu(2), blank_cell));
+    long before = cpu_ticks(terminal.program_pid());
+    read_for(terminal, 1000);
+    long used = cpu_ticks(terminal.program_pid()) - before;
+    EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 2) << "busy while waiting";
+    EXPECT_TRUE(ends_with(terminal, "\r", 2));
+}
+
+// A terminfo entry that blocks (a FIFO nobody writes) is read before the
+// terminal is changed or any signal caught: Ctrl-C and SIGTERM end the
+// program with the terminal exactly as it was.
+TEST(TerminalContexts, BlockingTerminfoEntryEndsOnASignal)
+{
+    char dir[] = "/tmp/pickmenu-terminfo-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string home = std::string(dir) + "/home";
+    std::string entries = std::string(dir) + "/entries";
+    for (const std::string& d :
+         {home, home + "/.terminfo", home + "/.terminfo/x", entries, entries + "/x"})
+        ASSERT_EQ(mkdir(d.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((entries + "/x/xterm").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((home + "/.terminfo/x/xterm").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string variable;
+        int sig;
+    } cases[] = {
+        {"TERMINFO, SIGTERM", "TERMINFO=" + entries, SIGTERM},
+        {"TERMINFO, Ctrl-C", "TERMINFO=" + entries, SIGINT},
+        {"TERMINFO_DIRS, SIGTERM", "TERMINFO_DIRS=" + entries, SIGTERM},
+        {"~/.terminfo, SIGTERM", "HOME=" + home, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal;
+        Launch launch = pickmenu_launch(typical_menu_args());
+        launch.environment.push_back(c.variable);
+        terminal.start(launch);
+        read_for(terminal, 500);
+        ASSERT_FALSE(terminal.ended()) << terminal.status_text();
+        EXPECT_EQ(terminal.termios_changes(), "");
+        if (c.sig == SIGINT)
+            terminal.send("\x03");
+        else
+            terminal.signal(c.sig);
+        ASSERT_TRUE(terminal.wait_exit(2000)) << "still running";
+        EXPECT_EQ(terminal.term_signal(), c.sig) << terminal.status_text();
+        EXPECT_EQ(terminal.termios_changes(), "");
+        EXPECT_EQ(terminal.output().find(box_corner), std::string::npos);
+    }
+    for (const std::string& f : {entries + "/x/xterm", home + "/.terminfo/x/xterm"})
+        unlink(f.c_str());
+    for (const std::string& d : {entries + "/x", entries, home + "/.terminfo/x",
+                                 home + "/.terminfo", home, std::string(dir)})
+        rmdir(d.c_str());
+}
+
+// ESC [ or ESC O that nothing completes within the pause is Escape, and
+// what comes after is no part of it; within the pause it is one key.
+TEST(TerminalContexts, SequenceCutForThePause)
+{
+    const struct {
+        const char* name;
+        const char* escdelay;
+        const char* start;
+        int gap_ms;
+        const char* rest;
+        int exit_code;
+        const char* left;  // what the next reader gets of the rest
+    } cases[] = {
+        // The rest comes once the menu has ended, so without Enter: the
+        // shell may have the terminal in line mode for a moment.
+        {"ESC [ then 3", "100", "\033[", 600, "3abcd", 255, " 3 a b c d."},
+        {"ESC O then P", "100", "\033O", 600, "Pabcd", 255, " P a b c d."},
+        {"ESC [ 1 ; then 5A", "100", "\033[1;", 600, "5Aabc", 255, " 5 A a b c."},
+        {"ESC [ then B within the pause", "2000", "\033[", 300, "B\rabcde", 2, " a b c d e."},
+        {"ESC O then P within the pause", "2000", "\033O", 300, "Pabcde", 1, " a b c d e."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal;
+        Launch launch = menu_in_script("\"$0\" \"$@\"" + then_next_reader);
+        launch.environment.push_back(std::string("ESCDELAY=") + c.escdelay);
+        terminal.start(launch);
+        ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+        terminal.send(c.start);
+        read_for(terminal, c.gap_ms);
+        terminal.send(c.rest);
+        std::string code = "code " + std::to_string(c.exit_code);
+        ASSERT_TRUE(read_until(terminal, 0, code)) << terminal.output();
+        EXPECT_TRUE(read_until(terminal, 0, std::string("next:") + c.left)) << terminal.output();
+        EXPECT_TRUE(terminal.wait_exit());
+        EXPECT_EQ(terminal.termios_changes(), "");
+    }
+}
+
+// The job under a job-control shell, the menu's own arguments after it.
+Launch menu_under_bash(const std::string& script)
+{
+    Launch launch;
+    launch.argv = {"/bin/bash", "-c", "set -m; " + script, PICKMENU_PATH};
+    for (const std::string& arg : typical_menu_args())
+        launch.argv.push_back(arg);
+    return launch;
+}
+
+// Once the job $p has ended, its exit code as the shell has it.
+const std::string then_its_code =
+    "for i in $(seq 20); do kill -0 $p 2>/dev/null || break; sleep 0.1; done; wait $p; "
+    "echo \"code $?\"";
+
+// Whether the process has ended (gone, or a zombie not yet reaped).
+bool process_ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    size_t at = line.rfind(')');
+    return at != std::string::npos && at + 2 < line.size() && line[at + 2] == 'Z';
+}
+
+// A menu stopped with Ctrl-Z, the shell back in the foreground, ends on a
+// terminating signal as any stopped program does once continued: in the
+// background it must not stop again for the terminal first.
+TEST(TerminalContexts, StoppedMenuEndsOnATerminatingSignal)
+{
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(sig));
+        PtyTerminal terminal;
+        terminal.start(
+            menu_under_bash("\"$0\" \"$@\"; echo \"stopped $? pid $(jobs -p %1).\"; kill -" +
+                            std::to_string(sig) + " %1; kill -CONT %1; sleep 3"));
+        ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+        terminal.send("\x1a");  // Ctrl-Z
+        ASSERT_TRUE(read_until(terminal, 0, ".\r\n")) << terminal.output();
+        size_t at = terminal.output().find("stopped 148 pid ");
+        ASSERT_NE(at, std::string::npos) << terminal.output();
+        pid_t menu = static_cast<pid_t>(std::atoi(terminal.output().c_str() + at + 16));
+        ASSERT_GT(menu, 0);
+        EXPECT_TRUE(terminal.wait_until([&] { return process_ended(menu); }, 2000))
+            << "still there";
+        EXPECT_TRUE(terminal.wait_exit(5000));
+        EXPECT_EQ(terminal.termios_changes(), "");
+    }
+}
+
+// Started in the background, the menu stops before it draws anything
+// (stopped for terminal output); kill ends it there.
+TEST(TerminalContexts, BackgroundMenuStopsThenEndsOnKill)
+{
+    PtyTerminal terminal;
+    Launch launch = menu_under_bash(
+        "\"$0\" \"$@\" & p=$!; until jobs -l | grep -q 'Stopped (tty output)'; do sleep 0.1; "
+        "done; echo stopped; kill %1; " +
+        then_its_code);
+    terminal.start(launch);
+    ASSERT_TRUE(read_until(terminal, 0, "stopped")) << terminal.output();
+    EXPECT_EQ(terminal.output().find(box_corner), std::string::npos) << "drawn from the background";
+    EXPECT_TRUE(read_until(terminal, 0, "code 143")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(terminal.termios_changes(), "");
+}
+
+}  // namespace
