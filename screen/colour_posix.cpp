@@ -1,18 +1,22 @@
 #include "screen/colour_posix.h"
 
-#include <term.h>
+#include "screen/terminfo_posix.h"
 
 #include <cstdlib>
 
-bool colours_wanted(int terminal)
+bool colours_wanted()
 {
     const char* no_color = getenv("NO_COLOR");
     if (no_color != nullptr && *no_color != '\0')
         return false;
-    int error = 0;
-    if (setupterm(nullptr, terminal, &error) != 0)  // no entry
+    TerminfoFacts facts;
+    if (!find_terminfo(getenv("TERM"), facts) || facts.generic || facts.hard_copy)
         return true;
-    int colours = tigetnum("colors");  // -1 where the entry has none
-    del_curterm(cur_term);
-    return colours > 1;
+    return facts.colours > 1;
+}
+
+bool terminal_addresses_cursor()
+{
+    TerminfoFacts facts;
+    return !find_terminfo(getenv("TERM"), facts) || facts.addresses_cursor;
 }

@@ -438,7 +438,7 @@ int terminal_descriptor()
             close(tty);
             tty = moved;
         }
-        without_colour = tty >= 0 && !colours_wanted(tty);
+        without_colour = tty >= 0 && !colours_wanted();
     }
     return tty;
 }
