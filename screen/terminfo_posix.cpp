@@ -98,7 +98,8 @@ bool read_entry(const char* path, TerminfoFacts& facts)
     bool parsed = false;
     if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
         static_cast<size_t>(status.st_size) <= largest_entry) {
-        static uint8_t bytes[largest_entry];
+        // Page-aligned, so that a small entry is read into one page.
+        alignas(4096) static uint8_t bytes[largest_entry];
         size_t size = 0;
         for (;;) {
             ssize_t got = read(file, bytes + size, largest_entry - size);
@@ -115,19 +116,25 @@ bool read_entry(const char* path, TerminfoFacts& facts)
     return parsed;
 }
 
-// Looks for `name` in one directory, under both layouts.
-bool find_in(const char* directory, size_t directory_length, const char* name, TerminfoFacts& facts)
+// Looks for `name` in one directory, the first `length` bytes of
+// `directory` followed by `then`, under both layouts. The path is built in
+// one buffer for every place, apart from the stack, which it would
+// otherwise deepen by a page.
+bool find_in(const char* directory, size_t length, const char* then, const char* name,
+             TerminfoFacts& facts)
 {
-    if (directory_length == 0)
+    if (length == 0)
         return false;
+    static char path[4096];
     static const char hex[] = "0123456789abcdef";
+    const size_t then_length = strlen(then);
     const size_t name_length = strlen(name);
-    char path[4096];
-    // "DIRECTORY/xx/NAME" and its ending NUL.
-    if (directory_length + name_length + 5 > sizeof path)
+    // "DIRECTORY THEN/xx/NAME" and its ending NUL.
+    if (length + then_length + name_length + 5 > sizeof path)
         return false;
-    memcpy(path, directory, directory_length);
-    char* leaf = path + directory_length;
+    memcpy(path, directory, length);
+    memcpy(path + length, then, then_length);
+    char* leaf = path + length + then_length;
     const unsigned char first = static_cast<unsigned char>(name[0]);
     leaf[0] = '/';
     leaf[1] = name[0];
@@ -144,7 +151,7 @@ bool find_in(const char* directory, size_t directory_length, const char* name, T
 
 bool find_in(const char* directory, const char* name, TerminfoFacts& facts)
 {
-    return directory != nullptr && find_in(directory, strlen(directory), name, facts);
+    return directory != nullptr && find_in(directory, strlen(directory), "", name, facts);
 }
 
 }  // namespace
@@ -157,23 +164,15 @@ bool find_terminfo(const char* name, TerminfoFacts& facts)
         return false;
     if (find_in(getenv("TERMINFO"), name, facts))
         return true;
-    if (const char* home = getenv("HOME")) {
-        char directory[4096];
-        const char leaf[] = "/.terminfo";
-        size_t length = strlen(home);
-        if (length + sizeof leaf <= sizeof directory) {
-            memcpy(directory, home, length);
-            memcpy(directory + length, leaf, sizeof leaf);
-            if (find_in(directory, name, facts))
-                return true;
-        }
-    }
+    if (const char* home = getenv("HOME"))
+        if (find_in(home, strlen(home), "/.terminfo", name, facts))
+            return true;
     if (const char* list = getenv("TERMINFO_DIRS")) {
         for (;;) {
             const char* end = strchr(list, ':');
             size_t length = end != nullptr ? static_cast<size_t>(end - list) : strlen(list);
             if (length == 0 ? find_in("/usr/share/terminfo", name, facts)
-                            : find_in(list, length, name, facts))
+                            : find_in(list, length, "", name, facts))
                 return true;
             if (end == nullptr)
                 break;
