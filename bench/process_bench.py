@@ -2,8 +2,10 @@
 """Whole-process figures for pickmenu and two peer menu programs, side by side.
 
 Each program runs on its own 80x25 pty (TERM=xterm) with the same title and
-three items. Prints figures and where they stand against the goals; the exit
-status is 0 whatever the figures are.
+three items. With --release, the static release program is set beside the
+floor: static C programs that only open the terminal and write the bytes of
+its first paint. Prints figures and where they stand against the goals; the
+exit status is 0 whatever the figures are.
 """
 
 import argparse
