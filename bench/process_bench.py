@@ -438,6 +438,8 @@ def main():
 
     ensure_peers()
     programs = {"pickmenu": [os.path.abspath(args.pickmenu)] + RELEASE_ARGS}
+    if args.release:
+        programs["release"] = [os.path.abspath(args.release)] + RELEASE_ARGS
     for name, argv in peer_commands().items():
         if shutil.which(argv[0]):
             programs[name] = argv
@@ -489,7 +491,7 @@ def main():
     print()
     print_table(["figure"] + names,
                 [[label] + [number(figures[n][key], unit) for n in names] for label, key, unit in labels])
-    peers = [n for n in names if n != "pickmenu"]
+    peers = [n for n in names if n not in ("pickmenu", "release")]
     print()
     print_table(["ratio pickmenu / peer"] + peers,
                 [[label] + [ratio(figures["pickmenu"][key], figures[p][key]) for p in peers]
