@@ -324,13 +324,21 @@ TEST_F(TerminfoLookup, BothLayoutsTheLetterFirst)
     EXPECT_EQ(colours_of("\xc3\xa9t"), 8);
 }
 
+// Told apart by an entry that only /usr/share/terminfo holds: Debian's
+// ncurses-term puts xterm-direct there.
 TEST_F(TerminfoLookup, AnEmptyListEntryIsTheSystemDirectory)
 {
-    if (access("/usr/share/terminfo/x/xterm-256color", R_OK) != 0 &&
-        access("/lib/terminfo/x/xterm-256color", R_OK) != 0)
-        GTEST_SKIP() << "no system entry for xterm-256color (ncurses-base)";
-    setenv("TERMINFO_DIRS", (root + "/nothing:").c_str(), 1);
-    EXPECT_EQ(colours_of("xterm-256color"), 256);
+    if (access("/usr/share/terminfo/x/xterm-direct", R_OK) != 0 ||
+        access("/etc/terminfo/x/xterm-direct", F_OK) == 0 ||
+        access("/lib/terminfo/x/xterm-direct", F_OK) == 0)
+        GTEST_SKIP() << "xterm-direct is not in /usr/share/terminfo alone (ncurses-term)";
+    place("dirs", "x", "xterm-direct", "linux");
+    setenv("TERMINFO_DIRS", (root + "/dirs").c_str(), 1);
+    EXPECT_EQ(colours_of("xterm-direct"), 8);
+    setenv("TERMINFO_DIRS", (":" + root + "/dirs").c_str(), 1);
+    EXPECT_EQ(colours_of("xterm-direct"), 0x1000000) << "the empty entry first";
+    setenv("TERMINFO_DIRS", (root + "/dirs::").c_str(), 1);
+    EXPECT_EQ(colours_of("xterm-direct"), 8);
 }
 
 TEST_F(TerminfoLookup, PassesOverWhatIsNoEntryFile)
