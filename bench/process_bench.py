@@ -2,8 +2,10 @@
 """Whole-process figures for pickmenu and two peer menu programs, side by side.
 
 Each program runs on its own 80x25 pty (TERM=xterm) with the same title and
-three items. Prints figures and where they stand against the goals; the exit
-status is 0 whatever the figures are.
+three items. With --release, the static release program is set beside the
+floor: static C programs that only open the terminal and write the bytes of
+its first paint. Prints figures and where they stand against the goals; the
+exit status is 0 whatever the figures are.
 """
 
 import argparse
@@ -15,11 +17,13 @@ import shutil
 import statistics
 import struct
 import subprocess
+import tempfile
 import termios
 import time
 
 ROWS, COLS = 25, 80
 TITLE, ITEMS = "Pick one", ["Alpha", "Beta", "Gamma"]
+RELEASE_ARGS = ["12", "40", "1", "14", TITLE] + ITEMS
 QUIET_S = 0.15       # output silent this long: the program is done drawing
 CALIBRATE_QUIET_S = 0.6
 PATIENCE_S = 5.0     # a program that shows nothing for this long has failed
@@ -234,6 +238,78 @@ def start_up_floor(runs):
     return median([t * 1e3 for t in times if t is not None])
 
 
+# --- The floor: a static C program that writes the same bytes ---------------
+
+FLOOR_SOURCE = """#include <fcntl.h>
+#include <unistd.h>
+static const char paint[] = "%s";
+int main(void)
+{
+    int tty = open("/dev/tty", O_RDWR | O_NOCTTY);
+    char key;
+    if (tty < 0 || write(tty, paint, sizeof paint - 1) < 0)
+        return 1;
+    return read(tty, &key, 1) < 0;
+}
+"""
+
+
+def floor_programs(paint, folder):
+    """The floor program with `paint` built in, static, for each C library at
+    hand: {label: argv}."""
+    source = os.path.join(folder, "floor.c")
+    with open(source, "w") as f:
+        f.write(FLOOR_SOURCE % "".join(f"\\x{b:02x}" for b in paint))
+    programs = {}
+    for label, compiler in (("floor, musl", "musl-gcc"), ("floor, glibc", "gcc")):
+        if shutil.which(compiler) is None:
+            continue
+        out = os.path.join(folder, label.split()[-1])
+        built = subprocess.run([compiler, "-static", "-O2", "-s", source, "-o", out],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if built.returncode == 0:
+            programs[label] = [out]
+    return programs
+
+
+def paint_runs(argv, runs):
+    """Time to the painted menu and peak memory then, over `runs` starts;
+    the program is killed once measured."""
+    times, memory = [], []
+    for _ in range(runs):
+        child = Child(argv)
+        try:
+            painted = painted_at(child, QUIET_S)
+            if painted is not None:
+                times.append(painted * 1e3)
+                memory.append(child.status_field("VmHWM"))
+        finally:
+            child.close()
+    return median(times), median(memory)
+
+
+def release_against_floor(release, paint, runs):
+    """The release program beside static C programs that only open the
+    terminal and write the bytes of its first paint."""
+    with tempfile.TemporaryDirectory() as folder:
+        programs = {"release program": [release] + RELEASE_ARGS}
+        programs.update(floor_programs(paint, folder))
+        figures = {label: paint_runs(argv, runs) for label, argv in programs.items()}
+    labels = list(figures)
+    print()
+    print("release program against the floor (a static C program writing the same bytes):")
+    print_table(["figure"] + labels,
+                [["time to painted menu, median"] + [number(figures[l][0], " ms") for l in labels],
+                 ["peak resident memory at paint"] + [number(figures[l][1], " KiB") for l in labels]])
+    floor = figures.get("floor, musl")
+    if floor:
+        ours = figures["release program"]
+        for label, index, limit in (("time to painted menu <= 1.2 x the musl floor", 0, 1.2),
+                                    ("peak memory <= 4 x the musl floor", 1, 4.0)):
+            r = None if ours[index] is None or not floor[index] else ours[index] / floor[index]
+            print(f"  {label:<44} {number(r):>8}  {verdict(r, limit)}")
+
+
 # --- The reference: what a plain differential writer must send ---------------
 
 CSI = re.compile(r"\x1b\[([0-9;]*)([A-Za-z])")
@@ -357,12 +433,15 @@ def print_table(header, rows, width=16):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--pickmenu", default="build/pickmenu")
+    parser.add_argument("--release", help="the static release program (build/musl/pickmenu)")
     parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--wait-seconds", type=float, default=10.0)
     args = parser.parse_args()
 
     ensure_peers()
-    programs = {"pickmenu": [os.path.abspath(args.pickmenu), "12", "40", "1", "14", TITLE] + ITEMS}
+    programs = {"pickmenu": [os.path.abspath(args.pickmenu)] + RELEASE_ARGS}
+    if args.release:
+        programs["release"] = [os.path.abspath(args.release)] + RELEASE_ARGS
     for name, argv in peer_commands().items():
         if shutil.which(argv[0]):
             programs[name] = argv
@@ -414,7 +493,7 @@ def main():
     print()
     print_table(["figure"] + names,
                 [[label] + [number(figures[n][key], unit) for n in names] for label, key, unit in labels])
-    peers = [n for n in names if n != "pickmenu"]
+    peers = [n for n in names if n not in ("pickmenu", "release")]
     print()
     print_table(["ratio pickmenu / peer"] + peers,
                 [[label] + [ratio(figures["pickmenu"][key], figures[p][key]) for p in peers]
@@ -452,6 +531,9 @@ def main():
         ]
         for label, value, limit, inclusive in absolute:
             print(f"  {label:<44} {number(value):>8}  {verdict(value, limit, inclusive)}")
+
+    if args.release and ours:
+        release_against_floor(os.path.abspath(args.release), ours[0]["paint"], args.runs)
 
 
 def verdict(value, limit, inclusive=True):

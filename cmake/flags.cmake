@@ -3,3 +3,7 @@
 # or RTTI (the tests, on GoogleTest, need both and take only the warnings).
 set(PICKMENU_WARNING_FLAGS -Wall -Wextra -Werror)
 set(PICKMENU_CODE_FLAGS -fno-exceptions -fno-rtti)
+# The POSIX program asks for nothing beyond POSIX.1-2008 (and the terminal
+# ioctls every Unix has), so that it builds on the BSDs and macOS as on
+# Linux; g++ asks for every GNU extension unless told not to.
+set(PICKMENU_POSIX_FLAGS -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L)

@@ -56,7 +56,7 @@ bool line_open()
 bool lines_needed()
 {
     int terminal = terminal_descriptor();
-    return terminal >= 0 && !terminal_addresses_cursor(terminal);
+    return terminal >= 0 && !terminal_addresses_cursor();
 }
 
 void write_lines(const char* bytes, size_t length)

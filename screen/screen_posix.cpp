@@ -437,7 +437,7 @@ int terminal_descriptor()
     if (!opened) {
         opened = true;
         tty = chosen_terminal().picture;
-        without_colour = tty >= 0 && !colours_wanted(tty);
+        without_colour = tty >= 0 && !colours_wanted();
     }
     return tty;
 }

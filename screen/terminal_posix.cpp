@@ -64,7 +64,14 @@ TerminalChoice choose()
 
 const TerminalChoice& chosen_terminal()
 {
-    static const TerminalChoice choice = choose();
+    // Chosen at the first call, not at start-up; a plain flag, since the
+    // program has one thread and the musl build no C++ run-time for a guard.
+    static bool chosen = false;
+    static TerminalChoice choice;
+    if (!chosen) {
+        choice = choose();
+        chosen = true;
+    }
     return choice;
 }
 

@@ -4,10 +4,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <initializer_list>
+
+// The number of signals, which POSIX leaves unnamed; where the system names
+// it only beyond POSIX, Linux's. A system with fewer refuses the rest.
+#ifndef NSIG
+#define NSIG 65
+#endif
 
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
@@ -241,22 +248,62 @@ void release_terminal()
     release_terminal_descriptor();
 }
 
+namespace {
+
+// Waits until `fd` (none where negative) can be read or written, for at most
+// `timeout` (for ever where none), with the handled signals let in only
+// meanwhile: pselect, which every POSIX system has. Returns as pselect
+// does; a closed descriptor counts as ready, so that the read or write that
+// follows meets the fault. A descriptor past what select can watch is
+// polled, the signals let in around it: one that comes just before the
+// poll is acted on when the poll ends.
+int wait_for(int fd, bool writing, const timespec* timeout, bool& ready)
+{
+    ready = false;
+    if (fd >= FD_SETSIZE) {
+        pollfd entry{fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
+        int ms =
+            timeout == nullptr
+                ? -1
+                : static_cast<int>(timeout->tv_sec * 1000 + (timeout->tv_nsec + 999999) / 1000000);
+        sigset_t before;
+        sigprocmask(SIG_SETMASK, &while_waiting, &before);
+        int result = poll(&entry, 1, ms);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        ready = result > 0;
+        return result;
+    }
+    fd_set set;
+    FD_ZERO(&set);
+    if (fd >= 0)
+        FD_SET(fd, &set);
+    int result = pselect(fd >= 0 ? fd + 1 : 0, writing ? nullptr : &set, writing ? &set : nullptr,
+                         nullptr, timeout, &while_waiting);
+    if (result < 0 && errno == EBADF) {
+        ready = true;
+        return 1;
+    }
+    ready = result > 0 && fd >= 0 && FD_ISSET(fd, &set);
+    return result;
+}
+
+}  // namespace
+
 bool wait_readable(int fd, int timeout_ms)
 {
-    pollfd entry{fd, POLLIN, 0};
     timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
-    int ready = ppoll(&entry, fd < 0 ? 0 : 1, &timeout, &while_waiting);
-    if (ready < 0 && errno != EINTR) {
+    bool ready;
+    if (wait_for(fd, false, &timeout, ready) < 0 && errno != EINTR) {
         // The descriptor cannot be waited for (no descriptors allowed at
         // all, say): wait on the clock alone a little, then let the caller
         // try a read, where one cannot block.
         timespec slice{0, (timeout_ms < 100 ? timeout_ms : 100) * 1000000L};
-        ppoll(nullptr, 0, &slice, &while_waiting);
+        wait_for(-1, false, &slice, ready);
         act_on_signals();
         return fd >= 0 && read_cannot_block(fd);
     }
     act_on_signals();
-    return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return ready;
 }
 
 bool wait_writable(int fd)
@@ -264,13 +311,13 @@ bool wait_writable(int fd)
     for (;;) {
         if (giving_up || give_up_pending())
             return false;
-        pollfd entry{fd, POLLOUT, 0};
-        int ready = ppoll(&entry, 1, nullptr, &while_waiting);
-        if (ready > 0)
-            return (entry.revents & POLLOUT) != 0;
-        if (ready < 0 && errno != EINTR) {
+        bool ready;
+        int result = wait_for(fd, true, nullptr, ready);
+        if (result > 0)
+            return ready;
+        if (result < 0 && errno != EINTR) {
             timespec retry{0, 10 * 1000000L};  // cannot watch it: try again soon
-            ppoll(nullptr, 0, &retry, &while_waiting);
+            wait_for(-1, true, &retry, ready);
             return !giving_up && !give_up_pending();
         }
     }
@@ -278,7 +325,7 @@ bool wait_writable(int fd)
 
 void act_on_signals()
 {
-    // ppoll lets in no signal when it need not wait: under a stream of keys
+    // pselect lets in no signal when it need not wait: under a stream of keys
     // they are let in here, between keys.
     sigset_t waiting;
     sigpending(&waiting);

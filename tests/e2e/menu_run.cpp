@@ -3,14 +3,26 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
 
 #include "tests/e2e/output_checks.h"
 
 const std::string box_corner = "\u2554";
 
+// Another build of the program can stand in for the host's (the musl and
+// arm64 programs): PICKMENU_UNDER_TEST names it, and PICKMENU_LAUNCHER, if
+// set, the emulator that runs it, its words split at blanks.
 std::vector<std::string> pickmenu_command(const std::vector<std::string>& args)
 {
-    std::vector<std::string> argv{PICKMENU_PATH};
+    std::vector<std::string> argv;
+    if (const char* launcher = getenv("PICKMENU_LAUNCHER")) {
+        std::istringstream words(launcher);
+        for (std::string word; words >> word;)
+            argv.push_back(word);
+    }
+    const char* program = getenv("PICKMENU_UNDER_TEST");
+    argv.push_back(program != nullptr && *program != '\0' ? program : PICKMENU_PATH);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
 }

@@ -226,10 +226,10 @@ TEST(TerminalContexts, KeysStillActWhenNoDescriptorIsAllowed)
     EXPECT_TRUE(ends_with(terminal, "\r", 2));
 }
 
-// A terminfo entry that blocks (a FIFO nobody writes) is read before the
-// terminal is changed or any signal caught: Ctrl-C and SIGTERM end the
-// program with the terminal exactly as it was.
-TEST(TerminalContexts, BlockingTerminfoEntryEndsOnASignal)
+// A terminfo entry that would block (a FIFO nobody writes) is passed over:
+// the menu comes at once, and Ctrl-C and SIGTERM end it with the terminal
+// exactly as it was.
+TEST(TerminalContexts, TerminfoEntryThatWouldBlockIsPassedOver)
 {
     char dir[] = "/tmp/pickmenu-terminfo-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -256,9 +256,7 @@ TEST(TerminalContexts, BlockingTerminfoEntryEndsOnASignal)
         Launch launch = pickmenu_launch(typical_menu_args());
         launch.environment.push_back(c.variable);
         terminal.start(launch);
-        read_for(terminal, 500);
-        ASSERT_FALSE(terminal.ended()) << terminal.status_text();
-        EXPECT_EQ(terminal.termios_changes(), "");
+        ASSERT_TRUE(read_until(terminal, 0, box_corner, 2000)) << terminal.status_text();
         if (c.sig == SIGINT)
             terminal.send("\x03");
         else
@@ -266,7 +264,6 @@ TEST(TerminalContexts, BlockingTerminfoEntryEndsOnASignal)
         ASSERT_TRUE(terminal.wait_exit(2000)) << "still running";
         EXPECT_EQ(terminal.term_signal(), c.sig) << terminal.status_text();
         EXPECT_EQ(terminal.termios_changes(), "");
-        EXPECT_EQ(terminal.output().find(box_corner), std::string::npos);
     }
     for (const std::string& f : {entries + "/x/xterm", home + "/.terminfo/x/xterm"})
         unlink(f.c_str());

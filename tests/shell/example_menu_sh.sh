@@ -59,7 +59,7 @@ if ! command -v tmux >/dev/null; then
 fi
 
 "$cmake" --install "$build" --prefix "$work/usr" > "$work/install.log" || { cat "$work/install.log"; exit 1; }
-for installed in bin/pickmenu share/man/man1/pickmenu.1; do
+for installed in bin/pickmenu share/man/man1/pickmenu.1 share/doc/pickmenu/LICENSE; do
     [ -f "$work/usr/$installed" ] || { echo "cmake --install did not put $installed in place"; exit 1; }
 done
 
