@@ -129,7 +129,7 @@ dos_zip() {
     folder=$work/dos
     mkdir -p "$folder/BIN" "$folder/DOC/PICKMENU" "$folder/APPINFO"
     install -m 644 "$dos_com" "$folder/BIN/PICKMENU.COM"
-    install -m 644 "$source/examples/MENU.BAT" "$folder/DOC/PICKMENU/MENU.BAT"
+    install -m 644 "$source/examples/MENU.BAT" "$source/examples/TIMED.BAT" "$folder/DOC/PICKMENU/"
     dos_text < "$source/README.md" > "$folder/DOC/PICKMENU/README.TXT"
     dos_text < "$source/LICENSE" > "$folder/DOC/PICKMENU/LICENSE.TXT"
     dos_text > "$folder/APPINFO/PICKMENU.LSM" <<LSM

@@ -94,12 +94,15 @@ listed=$(unzip_to "$zip" "$dos")
 BIN/PICKMENU.COM
 DOC/PICKMENU/LICENSE.TXT
 DOC/PICKMENU/MENU.BAT
-DOC/PICKMENU/README.TXT" ] || fail "the DOS zip holds
+DOC/PICKMENU/README.TXT
+DOC/PICKMENU/TIMED.BAT" ] || fail "the DOS zip holds
 $listed"
 echo "$listed" | tr / '\n' | grep -Ev '^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$' | sed 's/^/not an 8.3 name: /'
 echo "$listed" | tr / '\n' | grep -Evq '^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$' && fail "the DOS zip has a name that is not 8.3"
 same "$dos/BIN/PICKMENU.COM" "$build/dos/PICKMENU.COM" "the DOS zip's program"
-same "$dos/DOC/PICKMENU/MENU.BAT" "$source/examples/MENU.BAT" "the DOS zip's example"
+for example in MENU.BAT TIMED.BAT; do
+    same "$dos/DOC/PICKMENU/$example" "$source/examples/$example" "the DOS zip's $example"
+done
 # DOS text: every line ended by CR LF, as many lines as the original, no
 # byte of UTF-8's multi-byte forms left where CP437 has the character.
 for text in README:README.md LICENSE:LICENSE; do
