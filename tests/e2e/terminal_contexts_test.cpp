@@ -86,7 +86,16 @@ TEST(TerminalContexts, DrawnWhereTheKeysAreAfterSu)
     if (geteuid() != 0 || access("/usr/bin/su", X_OK) != 0 ||
         system("su nobody -s /bin/sh -c true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs root and su to run as nobody";
-    check_drawn_where_the_keys_are("su nobody -s /bin/sh -c '\"$0\" \"$@\"' \"$0\" \"$@\"");
+    // A copy that nobody may run: the build tree may lie under a home only
+    // root can enter.
+    char dir[] = "/tmp/pickmenu-su-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    ASSERT_EQ(chmod(dir, 0755), 0);
+    std::string copy = std::string(dir) + "/pickmenu";
+    ASSERT_EQ(system(("cp " PICKMENU_PATH " " + copy).c_str()), 0);
+    check_drawn_where_the_keys_are("su nobody -s /bin/sh -c '\"$0\" \"$@\"' " + copy + " \"$@\"");
+    unlink(copy.c_str());
+    rmdir(dir);
 }
 
 // Keys typed while an earlier step was busy act in order once the menu is
