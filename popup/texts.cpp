@@ -3,16 +3,16 @@
 #include "screen/cells.h"
 #include "screen/text.h"
 
-namespace {
-
-int centred_column(const PopupLayout& p, const char* text)
+int text_column(const PopupLayout& p, const char* text)
 {
     return p.center_col - text_width(text) / 2;
 }
 
+namespace {
+
 void centred_text(int row, const PopupLayout& p, const char* text)
 {
-    put_text(row, centred_column(p, text), p.attribute, text);
+    put_text(row, text_column(p, text), p.attribute, text);
 }
 
 }  // namespace
@@ -22,9 +22,4 @@ void draw_texts(const PopupLayout& p, char* const* texts)
     centred_text(p.top + 1, p, texts[0]);
     for (int k = 1; k <= p.option_count; ++k)
         centred_text(p.top + 2 + k, p, texts[k]);
-}
-
-void mark_highlighted_option(const PopupLayout& p, char* const* texts)
-{
-    mark_choice(p.top + 2 + p.selected, centred_column(p, texts[p.selected]));
 }

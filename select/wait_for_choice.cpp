@@ -27,12 +27,17 @@ int wait_for_choice(PopupLayout& popup, char* const* texts)
 {
     clock_seconds now = read_clock();
     popup.deadline = now + popup.time_out;
+    // Where the cursor stands on each option, found once rather than at
+    // every key.
+    int option_column[11];
+    for (int k = 1; k <= popup.option_count; ++k)
+        option_column[k] = text_column(popup, texts[k]);
     paint_highlight(popup);
     // Parked after every drawing pass, as every way out leaves it, not where
     // the bar's sweep did; a screen that can shows it on the highlighted
     // option while the program waits, for screen readers to follow.
     set_cursor(0, 0);
-    mark_highlighted_option(popup, texts);
+    mark_choice(popup.top + 2 + popup.selected, option_column[popup.selected]);
     for (;;) {
         // The deadline before the keyboard: once it is reached no key is read
         // any more, so that a stream of keys can never hold the time-out off.
@@ -54,7 +59,7 @@ int wait_for_choice(PopupLayout& popup, char* const* texts)
             popup.selected = effect.value;
             move_highlight(popup);
             set_cursor(0, 0);
-            mark_highlighted_option(popup, texts);
+            mark_choice(popup.top + 2 + popup.selected, option_column[popup.selected]);
             popup.previous = popup.selected;
         }
         now = read_clock();
