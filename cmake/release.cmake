@@ -10,14 +10,15 @@ string(REPLACE ";" "|" posix_text_sources "${PICKMENU_TEXT_SOURCES}")
 string(REPLACE ";" "|" posix_sources "${PICKMENU_POSIX_SOURCES}")
 
 # add_posix_build(target folder [cmake arguments...]): cmake/posix built in
-# build/FOLDER.
+# build/FOLDER, for size: every page of code the program touches at start-up
+# counts in its time and memory, and nothing in it is bound by the CPU.
 function(add_posix_build target folder)
   ExternalProject_Add(${target}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/posix
     BINARY_DIR ${CMAKE_BINARY_DIR}/${folder}
     LIST_SEPARATOR |
     CMAKE_ARGS
-      -DCMAKE_BUILD_TYPE=Release
+      -DCMAKE_BUILD_TYPE=MinSizeRel
       -DPICKMENU_CORE_SOURCES=${posix_core_sources}
       -DPICKMENU_TEXT_SOURCES=${posix_text_sources}
       -DPICKMENU_POSIX_SOURCES=${posix_sources}
