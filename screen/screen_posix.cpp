@@ -24,16 +24,16 @@ struct Cell {
     uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
     bool shown;
-    bool marked;  // zero-width characters go with it, in `marks`
+    bool combined;  // zero-width characters go with it, in `combining`
 };
 
-struct Marks {
+struct Combining {
     const char* bytes;
     int length;
 };
 
 Cell cells[side][side];
-Marks marks[side][side];  // apart and untouched where no cell has any
+Combining combining[side][side];  // apart and untouched where no cell has any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -191,7 +191,7 @@ void move_to(int row, int col)
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
-                        !(character & (left_half | right_half)) && !cell.marked;
+                        !(character & (left_half | right_half)) && !cell.combined;
                 if (known)
                     cost += glyph(character, run + cost);
             }
@@ -264,7 +264,7 @@ void widen(bool& any, uint8_t& from, uint8_t& to, int col)
     }
 }
 
-void mark_dirty(int row, int col)
+void note_dirty(int row, int col)
 {
     widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
 }
@@ -306,7 +306,7 @@ void forget_other_half(int row, int col, int width)
         if (other >= 0 && other < cols) {
             cells[row][other].shown = false;
             if (cells[row][other].written)
-                mark_dirty(row, other);
+                note_dirty(row, other);
         }
     }
 }
@@ -323,8 +323,8 @@ void show_cell(int row, int col, Shape shape)
         emit(" ", 1);
     } else {
         emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
-        if (cell.marked)
-            emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+        if (cell.combined)
+            emit(combining[row][col].bytes, static_cast<size_t>(combining[row][col].length));
     }
     for (int c = col; c < col + width; ++c) {
         cells[row][c].shown_value = cells[row][c].value;
@@ -407,22 +407,22 @@ void put_cell(uint32_t character, int attribute)
         return;
     Cell& cell = cells[cursor_row][cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
-        cell.marked = false;
+        cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
     cell.written = true;
     drawn = true;
     widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
-    mark_dirty(cursor_row, cursor_col);
+    note_dirty(cursor_row, cursor_col);
 }
 
-void put_marks(const char* bytes, int length)
+void put_combining(const char* bytes, int length)
 {
-    marks[cursor_row][cursor_col] = Marks{bytes, length};
-    cells[cursor_row][cursor_col].marked = true;
+    combining[cursor_row][cursor_col] = Combining{bytes, length};
+    cells[cursor_row][cursor_col].combined = true;
     cells[cursor_row][cursor_col].shown = false;
-    mark_dirty(cursor_row, cursor_col);
+    note_dirty(cursor_row, cursor_col);
 }
 
 // The terminal cannot be read back: what the program did not write is unknown.
