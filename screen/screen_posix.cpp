@@ -1,6 +1,5 @@
 #include "screen/screen_posix.h"
 
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,11 +8,9 @@
 #include <cstdint>
 
 #include "screen/cells.h"
-#include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"
-#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -50,7 +47,6 @@ bool row_written[side];
 uint8_t written_from[side], written_to[side];
 
 int tty = -1;
-bool opened = false;
 bool drawn = false;  // any cell written
 
 // What the terminal's own cursor and colours are known to be; -1 unknown.
@@ -368,15 +364,6 @@ bool on_screen(int row, int col)
     return row < rows && col < cols;
 }
 
-void take_size()
-{
-    winsize size{};
-    if (tty < 0 || ioctl(tty, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
-        return;
-    rows = size.ws_row < side ? size.ws_row : side;
-    cols = size.ws_col < side ? size.ws_col : side;
-}
-
 // Sends every changed cell, then puts the terminal's cursor at (row, col).
 // Where nothing was drawn (the line mode) the terminal is left alone.
 void send_screen(int row, int col)
@@ -432,20 +419,30 @@ uint32_t get_cell()
     return cell.written ? cell.value : 0x07000000 | unknown_character;
 }
 
-int terminal_descriptor()
+void use_screen_descriptor(int fd, bool colours)
 {
-    if (!opened) {
-        opened = true;
-        tty = chosen_terminal().picture;
-        without_colour = tty >= 0 && !colours_wanted();
+    for (int r = 0; r < side; ++r) {
+        if (row_written[r])
+            for (int c = written_from[r]; c <= written_to[r]; ++c)
+                cells[r][c] = Cell{};
+        row_written[r] = row_dirty[r] = false;
     }
-    return tty;
+    tty = fd;
+    without_colour = !colours;
+    box_attribute = -1;
+    drawn = false;
+    choice_marked = false;
+    cursor_row = cursor_col = 0;
+    terminal_row = terminal_col = terminal_attribute = -1;
+    coloured = false;
+    mouse_reported = 0;
+    output_used = 0;
 }
 
-void hold_screen()
+void set_screen_size(int rows_now, int cols_now)
 {
-    terminal_descriptor();
-    take_size();
+    rows = rows_now < side ? rows_now : side;
+    cols = cols_now < side ? cols_now : side;
 }
 
 void mark_choice(int row, int col)
@@ -526,10 +523,4 @@ void repaint_screen()
     }
     terminal_row = terminal_col = -1;
     terminal_attribute = -1;
-}
-
-void resize_screen()
-{
-    take_size();
-    repaint_screen();
 }
