@@ -1,18 +1,14 @@
-# cmake -DSOURCE_DIR=<tree> [-DALLOWED_EDGES=<file>:<header>;...] -P folder_includes.cmake
+# cmake -DSOURCE_DIR=<tree> -P folder_includes.cmake
 #
 # Fails when the product's folders include each other in a circle, or its
 # modules do (a header and the sources of its name, such as
 # screen/screen_posix.h and .cpp). It prints which folder includes which
 # (with one file that does, for each pair), then what reaches itself
-# through others. ALLOWED_EDGES names
-# single includes that are left out of the graph, each a source and the
-# header it includes, both relative to SOURCE_DIR; one that is no longer
-# there fails the check too.
+# through others. No include is let through.
 
 cmake_minimum_required(VERSION 3.20)
 
 set(folders cli dos popup screen select)
-set(allowed_seen)
 set(modules)
 
 foreach(from IN LISTS folders)
@@ -26,10 +22,6 @@ foreach(from IN LISTS folders)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
       string(REGEX REPLACE "/.*" "" to "${header}")
-      if("${source}:${header}" IN_LIST ALLOWED_EDGES)
-        list(APPEND allowed_seen "${source}:${header}")
-        continue()
-      endif()
       if(NOT to IN_LIST folders)
         continue()
       endif()
@@ -53,13 +45,6 @@ foreach(from IN LISTS folders)
     endforeach()
   endforeach()
   set(direct_${from} ${reach_${from}})
-endforeach()
-
-# An include let through that is gone must leave the list too, and the README.
-foreach(edge IN LISTS ALLOWED_EDGES)
-  if(NOT edge IN_LIST allowed_seen)
-    message(FATAL_ERROR "${edge} is no longer there: take it out of ALLOWED_EDGES in tests/CMakeLists.txt and out of the README")
-  endif()
 endforeach()
 
 foreach(from IN LISTS folders)
