@@ -62,6 +62,12 @@ bool without_colour = false;
 int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
 
+// Bytes not sent yet.
+char output[16384];
+size_t output_used = 0;
+// Whether the terminal reports the mouse; read by a signal's handler too.
+volatile sig_atomic_t mouse_reported = 0;
+
 // The attribute the terminal is asked to show for a cell's attribute.
 uint8_t rendition(uint8_t attribute)
 {
@@ -70,14 +76,9 @@ uint8_t rendition(uint8_t attribute)
     return attribute == box_attribute ? plain : reverse;
 }
 
-char output[16384];
-size_t output_used = 0;
-
 constexpr char reset[] = "\033[0m";
 constexpr char mouse_on[] = "\033[?1000h\033[?1006h";
 constexpr char mouse_off[] = "\033[?1006l\033[?1000l";
-// Read by a signal's handler too.
-volatile sig_atomic_t mouse_reported = 0;
 
 // What the terminal did not take is dropped, so that the reset still fits;
 // the terminal's cursor and colours are unknown from here on.
@@ -421,6 +422,8 @@ uint32_t get_cell()
 
 void use_screen_descriptor(int fd, bool colours)
 {
+    // Only the spans once written are cleared: the rest of the cells is
+    // memory never touched, and stays so.
     for (int r = 0; r < side; ++r) {
         if (row_written[r])
             for (int c = written_from[r]; c <= written_to[r]; ++c)

@@ -45,7 +45,7 @@ void catch_terminal_signals(const TerminalHolder& holder);
 
 // Gives the terminal up by `give_up`, output waiting for nothing meanwhile,
 // then lets the default action of `sig` happen: the process ends or stops
-// right here. Returns once it goes on.
+// right here. Returns only for a signal that stops it, once it goes on.
 void let_signal_act(int sig, void (*give_up)());
 
 // Waits up to timeout_ms for `fd` to be readable (fd < 0: just waits).

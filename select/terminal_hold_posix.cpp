@@ -32,11 +32,6 @@ void take_back()
     take_lines_back();
 }
 
-bool stops_program(int sig)
-{
-    return sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU;
-}
-
 void act_on(int sig)
 {
     if (sig == SIGCONT) {
@@ -45,9 +40,8 @@ void act_on(int sig)
         take_size();
         repaint_screen();
     } else {
-        let_signal_act(sig, release_terminal);
-        if (stops_program(sig))
-            take_back();  // also when no stop happened (an orphaned process group)
+        let_signal_act(sig, release_terminal);  // an end never comes back
+        take_back();  // after the stop; also when none happened (an orphaned process group)
     }
 }
 

@@ -205,8 +205,12 @@ TEST_F(ScreenOnPty, TheBarOverBothHalvesOfAWideCharacter)
     EXPECT_EQ(bytes.find("\xe6\x97\xa5"), bytes.rfind("\xe6\x97\xa5")) << bytes;
 }
 
-void ignore_signal(int) {}
-void nothing() {}
+void ignore_signal(int)
+{
+}
+void nothing()
+{
+}
 
 // The terminal stops taking output and a signal comes that ends the
 // program: what it did not take is dropped, and a repaint then shows every
@@ -217,7 +221,8 @@ TEST_F(ScreenOnPty, ARepaintAfterALostOutput)
     catch_terminal_signals({nothing, ignore_signal, nothing});
     for (int row = 0; row < 256; ++row)
         for (int col = 0; col < 256; ++col)
-            put(row, col, unicode_character | ('A' + (row + col) % 26), (row + col) % 2 ? 0x1E : 0x4F);
+            put(row, col, unicode_character | ('A' + (row + col) % 26),
+                (row + col) % 2 ? 0x1E : 0x4F);
     alarm(1);  // nobody reads the pty meanwhile
     flush_screen();
     alarm(0);
