@@ -263,9 +263,9 @@ void put_cell(uint32_t character, int attribute)
         write_cell(cursor_row, cursor_col, {character, static_cast<uint8_t>(attribute)});
 }
 
-void put_marks(const char*, int length)
+void put_combining(const char*, int length)
 {
-    // Marks go with a character of a text just written.
+    // Zero-width characters go with a character of a text just written.
     FUZZ_REQUIRE(last_call == Last::write && !drawn && length > 0);
 }
 

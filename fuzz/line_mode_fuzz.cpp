@@ -96,7 +96,7 @@ void put_cell(uint32_t, int)
 {
     FUZZ_REQUIRE(false);
 }
-void put_marks(const char*, int)
+void put_combining(const char*, int)
 {
     FUZZ_REQUIRE(false);
 }

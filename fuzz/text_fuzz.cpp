@@ -10,7 +10,7 @@
 
 // A UTF-8 text measured and written by the core, against a plain reading:
 // code points found by trying every length and encoding them back, widths
-// by a walk over the whole table. Checked: the cells and their marks, the
+// by a walk over the whole table. Checked: the cells and their combining characters, the
 // width, and that nothing a terminal would take as a control is ever sent;
 // and the same text written whole as the line mode writes it.
 
@@ -91,7 +91,7 @@ bool noncharacter(uint32_t cp)
 
 struct Cell {
     uint32_t character;
-    std::string marks;
+    std::string combining;
 };
 
 std::vector<Cell> written;
@@ -125,12 +125,12 @@ std::vector<Cell> model_cells(const std::string& text, int& width, int limit = w
         if (w == 0)
             continue;
         uint32_t next;
-        // At most 16 marks go with a character; the rest are left out.
+        // At most 16 zero-width characters go with a character; the rest are left out.
         for (int n, count = 0; (n = model_decode(text, at, next)) > 0 && !control(next) &&
                                !left_out(next) && model_width(next) == 0;
              at += n, ++count)
             if (count < 16)
-                cell.marks += text.substr(at, n);
+                cell.combining += text.substr(at, n);
         if (width + w > limit)
             cell = Cell{' ', ""}, w = 1;
         cells.push_back(cell);
@@ -142,7 +142,7 @@ std::vector<Cell> model_cells(const std::string& text, int& width, int limit = w
 }
 
 // The bytes of the cells as the line mode writes them: each character's
-// glyph and its marks.
+// glyph and the zero-width characters with it.
 std::string model_plain(const std::string& text)
 {
     int width;
@@ -152,7 +152,7 @@ std::string model_plain(const std::string& text)
             continue;
         uint32_t cp = cell.character & unicode_character ? cell.character & 0x1FFFFF
                                                          : cp437_to_unicode[cell.character & 0xFF];
-        bytes += encoded(cp) + cell.marks;
+        bytes += encoded(cp) + cell.combining;
     }
     return bytes;
 }
@@ -178,10 +178,10 @@ void put_cell(uint32_t character, int)
     written.push_back(Cell{character, ""});
 }
 
-void put_marks(const char* bytes, int length)
+void put_combining(const char* bytes, int length)
 {
-    FUZZ_REQUIRE(!written.empty() && written.back().marks.empty() && length > 0);
-    written.back().marks.assign(bytes, static_cast<size_t>(length));
+    FUZZ_REQUIRE(!written.empty() && written.back().combining.empty() && length > 0);
+    written.back().combining.assign(bytes, static_cast<size_t>(length));
 }
 
 uint32_t get_cell()
@@ -204,18 +204,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_REQUIRE(written.size() == expected.size());
     for (size_t i = 0; i < written.size(); ++i) {
         const Cell& cell = written[i];
-        FUZZ_REQUIRE(cell.character == expected[i].character && cell.marks == expected[i].marks);
-        // A code page glyph, or a character that is no control; marks alike.
+        FUZZ_REQUIRE(cell.character == expected[i].character &&
+                     cell.combining == expected[i].combining);
+        // A code page glyph, or a character that is no control; zero-width ones alike.
         uint32_t cp = cell.character & 0x1FFFFF;
         if (cell.character & unicode_character)
             FUZZ_REQUIRE(!control(cp) && cp != 0x2028 && cp != 0x2029 && !left_out(cp) &&
                          !noncharacter(cp));
         else
             FUZZ_REQUIRE(cell.character < 256);
-        for (size_t at = 0; at < cell.marks.size();) {
-            uint32_t mark;
-            int n = model_decode(cell.marks, at, mark);
-            FUZZ_REQUIRE(n > 0 && !control(mark) && !left_out(mark) && model_width(mark) == 0);
+        for (size_t at = 0; at < cell.combining.size();) {
+            uint32_t zero_width;
+            int n = model_decode(cell.combining, at, zero_width);
+            FUZZ_REQUIRE(n > 0 && !control(zero_width) && !left_out(zero_width) &&
+                         model_width(zero_width) == 0);
             at += static_cast<size_t>(n);
         }
     }

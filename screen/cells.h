@@ -30,4 +30,4 @@ constexpr uint32_t unknown_character = 0x1FFFFF;
 // Zero-width characters (valid UTF-8, no controls) shown with the character
 // at the cursor until it changes; the bytes must stay where they are. Only
 // the Unicode platforms have it.
-void put_marks(const char* bytes, int length);
+void put_combining(const char* bytes, int length);

@@ -7,8 +7,7 @@
 #include <cstdlib>
 
 #include "screen/colour_posix.h"
-#include "screen/screen_posix.h"
-#include "select/terminal_hold_posix.h"
+#include "screen/terminal_posix.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void keep(const char* bytes, size_t length)
 
 void send(const char* bytes, size_t length)
 {
-    int terminal = terminal_descriptor();
+    int terminal = chosen_terminal().picture;
     while (length > 0 && terminal >= 0) {
         ssize_t n = write(terminal, bytes, length);
         if (n > 0) {
@@ -55,7 +54,7 @@ bool line_open()
 
 bool lines_needed()
 {
-    int terminal = terminal_descriptor();
+    int terminal = chosen_terminal().picture;
     return terminal >= 0 && !terminal_addresses_cursor();
 }
 
@@ -71,7 +70,7 @@ void release_lines()
         return;
     released = true;
     // One try and no wait: this may run in a signal handler.
-    ssize_t sent = write(terminal_descriptor(), "\r\n", 2);
+    ssize_t sent = write(chosen_terminal().picture, "\r\n", 2);
     static_cast<void>(sent);
 }
 

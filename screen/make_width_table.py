@@ -5,7 +5,7 @@ it. Run it again when that package brings a new Unicode version:
 
     python3 screen/make_width_table.py > screen/width_table.inc
 
-Zero cells: nonspacing and enclosing marks (Mn, Me), format characters (Cf)
+Zero cells: nonspacing and enclosing combining characters (Mn, Me), format characters (Cf)
 but the soft hyphen and the signs that span the digits after them (both are
 seen), and the Hangul vowels and final consonants that join the syllable
 before them. Two cells: East Asian Wide and Fullwidth, and emoji that show

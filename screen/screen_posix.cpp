@@ -1,6 +1,5 @@
 #include "screen/screen_posix.h"
 
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,11 +8,9 @@
 #include <cstdint>
 
 #include "screen/cells.h"
-#include "screen/colour_posix.h"
 #include "screen/cp437.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"
-#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -24,16 +21,16 @@ struct Cell {
     uint32_t shown_value;  // what the terminal shows, where `shown`
     bool written;
     bool shown;
-    bool marked;  // zero-width characters go with it, in `marks`
+    bool combined;  // zero-width characters go with it, in `combining`
 };
 
-struct Marks {
+struct Combining {
     const char* bytes;
     int length;
 };
 
 Cell cells[side][side];
-Marks marks[side][side];  // apart and untouched where no cell has any
+Combining combining[side][side];  // apart and untouched where no cell has any
 int rows = 25;
 int cols = 80;
 uint8_t cursor_row, cursor_col;
@@ -50,7 +47,6 @@ bool row_written[side];
 uint8_t written_from[side], written_to[side];
 
 int tty = -1;
-bool opened = false;
 bool drawn = false;  // any cell written
 
 // What the terminal's own cursor and colours are known to be; -1 unknown.
@@ -66,6 +62,12 @@ bool without_colour = false;
 int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
 
+// Bytes not sent yet.
+char output[16384];
+size_t output_used = 0;
+// Whether the terminal reports the mouse; read by a signal's handler too.
+volatile sig_atomic_t mouse_reported = 0;
+
 // The attribute the terminal is asked to show for a cell's attribute.
 uint8_t rendition(uint8_t attribute)
 {
@@ -74,14 +76,9 @@ uint8_t rendition(uint8_t attribute)
     return attribute == box_attribute ? plain : reverse;
 }
 
-char output[16384];
-size_t output_used = 0;
-
 constexpr char reset[] = "\033[0m";
 constexpr char mouse_on[] = "\033[?1000h\033[?1006h";
 constexpr char mouse_off[] = "\033[?1006l\033[?1000l";
-// Read by a signal's handler too.
-volatile sig_atomic_t mouse_reported = 0;
 
 // What the terminal did not take is dropped, so that the reset still fits;
 // the terminal's cursor and colours are unknown from here on.
@@ -191,7 +188,7 @@ void move_to(int row, int col)
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
-                        !(character & (left_half | right_half)) && !cell.marked;
+                        !(character & (left_half | right_half)) && !cell.combined;
                 if (known)
                     cost += glyph(character, run + cost);
             }
@@ -264,7 +261,7 @@ void widen(bool& any, uint8_t& from, uint8_t& to, int col)
     }
 }
 
-void mark_dirty(int row, int col)
+void note_dirty(int row, int col)
 {
     widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
 }
@@ -306,7 +303,7 @@ void forget_other_half(int row, int col, int width)
         if (other >= 0 && other < cols) {
             cells[row][other].shown = false;
             if (cells[row][other].written)
-                mark_dirty(row, other);
+                note_dirty(row, other);
         }
     }
 }
@@ -323,8 +320,8 @@ void show_cell(int row, int col, Shape shape)
         emit(" ", 1);
     } else {
         emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
-        if (cell.marked)
-            emit(marks[row][col].bytes, static_cast<size_t>(marks[row][col].length));
+        if (cell.combined)
+            emit(combining[row][col].bytes, static_cast<size_t>(combining[row][col].length));
     }
     for (int c = col; c < col + width; ++c) {
         cells[row][c].shown_value = cells[row][c].value;
@@ -368,15 +365,6 @@ bool on_screen(int row, int col)
     return row < rows && col < cols;
 }
 
-void take_size()
-{
-    winsize size{};
-    if (tty < 0 || ioctl(tty, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
-        return;
-    rows = size.ws_row < side ? size.ws_row : side;
-    cols = size.ws_col < side ? size.ws_col : side;
-}
-
 // Sends every changed cell, then puts the terminal's cursor at (row, col).
 // Where nothing was drawn (the line mode) the terminal is left alone.
 void send_screen(int row, int col)
@@ -407,22 +395,22 @@ void put_cell(uint32_t character, int attribute)
         return;
     Cell& cell = cells[cursor_row][cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
-        cell.marked = false;
+        cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     if (box_attribute < 0)
         box_attribute = attribute & 0xFF;
     cell.written = true;
     drawn = true;
     widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
-    mark_dirty(cursor_row, cursor_col);
+    note_dirty(cursor_row, cursor_col);
 }
 
-void put_marks(const char* bytes, int length)
+void put_combining(const char* bytes, int length)
 {
-    marks[cursor_row][cursor_col] = Marks{bytes, length};
-    cells[cursor_row][cursor_col].marked = true;
+    combining[cursor_row][cursor_col] = Combining{bytes, length};
+    cells[cursor_row][cursor_col].combined = true;
     cells[cursor_row][cursor_col].shown = false;
-    mark_dirty(cursor_row, cursor_col);
+    note_dirty(cursor_row, cursor_col);
 }
 
 // The terminal cannot be read back: what the program did not write is unknown.
@@ -432,20 +420,32 @@ uint32_t get_cell()
     return cell.written ? cell.value : 0x07000000 | unknown_character;
 }
 
-int terminal_descriptor()
+void use_screen_descriptor(int fd, bool colours)
 {
-    if (!opened) {
-        opened = true;
-        tty = chosen_terminal().picture;
-        without_colour = tty >= 0 && !colours_wanted();
+    // Only the spans once written are cleared: the rest of the cells is
+    // memory never touched, and stays so.
+    for (int r = 0; r < side; ++r) {
+        if (row_written[r])
+            for (int c = written_from[r]; c <= written_to[r]; ++c)
+                cells[r][c] = Cell{};
+        row_written[r] = row_dirty[r] = false;
     }
-    return tty;
+    tty = fd;
+    without_colour = !colours;
+    box_attribute = -1;
+    drawn = false;
+    choice_marked = false;
+    cursor_row = cursor_col = 0;
+    terminal_row = terminal_col = terminal_attribute = -1;
+    coloured = false;
+    mouse_reported = 0;
+    output_used = 0;
 }
 
-void hold_screen()
+void set_screen_size(int rows_now, int cols_now)
 {
-    terminal_descriptor();
-    take_size();
+    rows = rows_now < side ? rows_now : side;
+    cols = cols_now < side ? cols_now : side;
 }
 
 void mark_choice(int row, int col)
@@ -526,10 +526,4 @@ void repaint_screen()
     }
     terminal_row = terminal_col = -1;
     terminal_attribute = -1;
-}
-
-void resize_screen()
-{
-    take_size();
-    repaint_screen();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-// The text screen on the chosen terminal, a window onto all 256 x 256
-// positions. The adapter keeps the cells the program wrote and what the
-// terminal is known to show, and at each flush sends only the difference.
-int terminal_descriptor();  // the picture's, with its colours looked up; -1 without one
-void hold_screen();         // takes the terminal's size
-void release_screen();      // flushes, then leaves the colours reset
+// The text screen on a terminal, a window onto all 256 x 256 positions. The
+// adapter keeps the cells the program wrote and what the terminal is known
+// to show, and at each flush sends only the difference.
+
+// From here on the screen is sent to `fd` (nowhere where negative), which
+// shows nothing the program wrote: every cell is forgotten. Without colours
+// the box shows plain and the bar in reverse video.
+void use_screen_descriptor(int fd, bool colours);
+void set_screen_size(int rows, int cols);  // 25 by 80 until told
+void release_screen();                     // flushes, then leaves the colours reset
 // From a signal handler: the colours reset and the cursor parked, no flush,
 // nothing waited for.
 void release_screen_at_once();
@@ -14,4 +18,3 @@ void release_screen_at_once();
 void report_mouse();
 void flush_screen();    // and the cursor waits on the choice, once marked
 void repaint_screen();  // the terminal's content is unknown: send it all again
-void resize_screen();

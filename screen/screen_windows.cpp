@@ -2,6 +2,7 @@
 #include "screen/cells.h"
 
 #include "screen/cp437.h"
+#include "screen/no_color.h"
 
 #include <windows.h>
 
@@ -40,8 +41,7 @@ HANDLE console_output()
         screen = info.srWindow;
         plain = info.wAttributes & 0xFF;
     }
-    const char* no_color = getenv("NO_COLOR");
-    without_colour = no_color != nullptr && *no_color != '\0';
+    without_colour = no_color_asked(getenv("NO_COLOR"));
     return output;
 }
 
@@ -150,7 +150,7 @@ void put_cell(uint32_t character, int attribute)
 }
 
 // Zero-width characters have no cell of their own in the console.
-void put_marks(const char*, int)
+void put_combining(const char*, int)
 {
 }
 

@@ -30,19 +30,19 @@ bool noncharacter(uint32_t code_point)
 
 // More zero-width characters than any terminal keeps with one character are
 // left out, so that a cell is never more than a few bytes to send.
-constexpr int most_marks = 16;
+constexpr int most_combining = 16;
 
 struct Character {
-    uint32_t cell;  // what put_cell gets; left_half marks a wide one
-    int width;      // 0: zero-width with nothing before it to go with
-    const char* marks;
-    int marks_length;
+    uint32_t cell;          // what put_cell gets; left_half for a wide one
+    int width;              // 0: zero-width with nothing before it to go with
+    const char* combining;  // the zero-width characters that go with it
+    int combining_length;
 };
 
-// A zero-width character at `s`: its length in bytes, or 0. A character's
-// marks are sent as the bytes they are, so they end at one left out; marks
-// after that have nothing to go with and are left out as well.
-int mark_length(const unsigned char* s)
+// A zero-width character at `s`: its length in bytes, or 0. Those that go
+// with a character are sent as the bytes they are, so they end at one left
+// out; the ones after that have nothing to go with and are left out as well.
+int combining_length_at(const unsigned char* s)
 {
     uint32_t code_point;
     int length = decode_utf8(s, code_point);
@@ -51,12 +51,12 @@ int mark_length(const unsigned char* s)
     return length > 0 && shown && character_width(code_point) == 0 ? length : 0;
 }
 
-// Reads the character at `text` and the marks after it; returns what follows.
+// Reads the character at `text` and the zero-width ones after it; returns what follows.
 const char* next_character(const char* text, Character& c)
 {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     if (s[0] >= 0x20 && s[0] < 0x7F && s[1] < 0x80) {
-        c = Character{unicode_character | s[0], 1, text + 1, 0};  // ASCII: no marks follow
+        c = Character{unicode_character | s[0], 1, text + 1, 0};  // ASCII: nothing combines
         return text + 1;
     }
     uint32_t code_point;
@@ -77,12 +77,12 @@ const char* next_character(const char* text, Character& c)
         c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);
     }
     s += length;
-    c.marks = reinterpret_cast<const char*>(s);
-    c.marks_length = 0;
-    for (int n, count = 0; c.width > 0 && (n = mark_length(s)) > 0; ++count) {
+    c.combining = reinterpret_cast<const char*>(s);
+    c.combining_length = 0;
+    for (int n, count = 0; c.width > 0 && (n = combining_length_at(s)) > 0; ++count) {
         s += n;
-        if (count < most_marks)
-            c.marks_length += n;
+        if (count < most_combining)
+            c.combining_length += n;
     }
     return reinterpret_cast<const char*>(s);
 }
@@ -113,8 +113,8 @@ void put_text(int row, int col, int attribute, const char* text)
         set_cursor(row, col);
         col = (col + 1) & 0xFF;
         put_cell(c.cell, attribute);
-        if (c.marks_length > 0)
-            put_marks(c.marks, c.marks_length);
+        if (c.combining_length > 0)
+            put_combining(c.combining, c.combining_length);
         if (c.width == 2) {
             set_cursor(row, col);
             col = (col + 1) & 0xFF;
@@ -134,15 +134,15 @@ void write_plain_text(const char* text)
         text = next_character(text, c);
         if (c.width == 0)
             continue;
-        if (used + 4 + static_cast<size_t>(c.marks_length) > sizeof bytes) {
+        if (used + 4 + static_cast<size_t>(c.combining_length) > sizeof bytes) {
             write_lines(bytes, used);
             used = 0;
         }
         uint32_t code_point =
             c.cell & unicode_character ? c.cell & 0x1FFFFF : cp437_to_unicode[c.cell & 0xFF];
         used += encode_utf8(code_point, bytes + used);
-        for (int i = 0; i < c.marks_length; ++i)
-            bytes[used++] = c.marks[i];
+        for (int i = 0; i < c.combining_length; ++i)
+            bytes[used++] = c.combining[i];
     }
     if (used > 0)
         write_lines(bytes, used);

@@ -9,13 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "screen/screen_posix.h"
 #include "screen/terminal_posix.h"
 #include "select/clock_posix.h"
 #include "select/key_decoder.h"
 #include "select/scan_codes.h"
 #include "select/script_settings.h"
-#include "select/terminal_hold_posix.h"
 
 namespace {
 
@@ -107,9 +105,6 @@ bool readable_within_pause()
 // One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
-    // The only moment the picture is sent: all that was drawn since the last
-    // wait goes out in one write, right before the program sleeps.
-    flush_screen();
     if (decoder_awaits_pause(decoder)) {
         if (!readable_within_pause()) {
             pause_ended();
@@ -157,10 +152,11 @@ void hold_keyboard()
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps whatever was typed before the menu appeared.
     changed = tcsetattr(keys, TCSANOW, &raw) == 0 || changed;
-    // Reports come with the keys: only from a terminal set to pass them on
-    // at once.
-    if (changed && decoder.mouse_wanted)
-        report_mouse();
+}
+
+bool keyboard_takes_mouse()
+{
+    return changed && decoder.mouse_wanted;
 }
 
 void release_keyboard()

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "screen/terminal_posix.h"
 #include "select/clock.h"
 #include "select/clock_posix.h"
-#include "select/terminal_hold_posix.h"
 
 namespace {
 

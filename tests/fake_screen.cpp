@@ -10,7 +10,7 @@ struct Cell {
     uint32_t character;
     uint8_t attribute;
     bool written;
-    std::string marks;
+    std::string combining;
 };
 
 Cell cells[256][256];
@@ -35,15 +35,15 @@ void put_cell(uint32_t character, int attribute)
         first_attribute_ = attribute;
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
-        cell.marks.clear();
+        cell.combining.clear();
     cell.character = character;
     cell.attribute = static_cast<uint8_t>(attribute);
     cell.written = true;
 }
 
-void put_marks(const char* bytes, int length)
+void put_combining(const char* bytes, int length)
 {
-    cells[row_][col_].marks.assign(bytes, static_cast<size_t>(length));
+    cells[row_][col_].combining.assign(bytes, static_cast<size_t>(length));
 }
 
 void mark_choice(int row, int col)
@@ -124,7 +124,7 @@ std::string row_text(int row, int from, int to)
         else
             text.append(bytes, encode_utf8(cp437_to_unicode[cell.character & 0xFF], bytes));
         if (cell.written)
-            text += cell.marks;
+            text += cell.combining;
     }
     return text;
 }

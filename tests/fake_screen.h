@@ -16,7 +16,7 @@ int choice_col();
 long calls();           // set_cursor, put_cell and get_cell calls so far
 int first_attribute();  // as the first put_cell since reset took it; -1 before
 
-// Columns from..to of a row as UTF-8 glyphs, marks after their character,
+// Columns from..to of a row as UTF-8 glyphs, zero-width characters after theirs,
 // a wide character once; a cell never written shows as '.'.
 std::string row_text(int row, int from, int to);
 

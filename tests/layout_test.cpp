@@ -78,7 +78,7 @@ TEST(Layout, WidthIsTheLongestTextPlusFourAtLeastSeven)
         {"T", std::string(252, 'x'), "b", 255},
         {"T", std::string(300, 'x'), "b", 255},
         {"T", std::string(100, 'x'), std::string(300, 'y'), 255},
-        // Cells, not bytes: 日 is 3 bytes and 2 cells, e and its mark 1 cell.
+        // Cells, not bytes: 日 is 3 bytes and 2 cells, e and its combining accent 1 cell.
         {"T", "日本語のメニュー", "b", 20},
         {"T", "e\u0301e\u0301", "b", 7},
         {"T", std::string(125, 'x') + "日" + std::string(125, 'x'), "b", 255},

@@ -16,7 +16,7 @@ constexpr int prefill_attribute = 0x24;
 struct Expected {
     char32_t ch;
     int attribute;
-    std::u32string marks;
+    std::u32string combining;
 };
 
 int swapped(int attribute)
@@ -33,7 +33,7 @@ std::map<std::pair<int, int>, Expected> expected_cells(const Picture& picture)
         for (char32_t ch : picture.rows[i]) {
             int width = character_width(ch);
             if (width == 0) {
-                cells[{row, (col - 1) & 0xFF}].marks += ch;
+                cells[{row, (col - 1) & 0xFF}].combining += ch;
                 continue;
             }
             cells[{row, col & 0xFF}] = {ch, picture.attribute, {}};
@@ -70,16 +70,16 @@ std::string describe(const ScreenCell& cell)
         colours = "ground " + colour_name(cell.bg) + " text " + colour_name(cell.fg);
     }
     std::string text = cell.ch == ScreenCell::right_half ? "right half" : utf8(cell.ch);
-    for (char32_t mark : cell.marks)
-        text += utf8(mark);
+    for (char32_t zero_width : cell.combining)
+        text += utf8(zero_width);
     return "'" + text + "' " + colours;
 }
 
-ScreenCell cell_of(char32_t ch, int attribute, const std::u32string& marks)
+ScreenCell cell_of(char32_t ch, int attribute, const std::u32string& combining)
 {
     ScreenCell cell;
     cell.ch = ch;
-    cell.marks = marks;
+    cell.combining = combining;
     cell.fg = attribute & 0x0F;
     cell.bg = (attribute >> 4) & 0x0F;
     return cell;
@@ -88,8 +88,8 @@ ScreenCell cell_of(char32_t ch, int attribute, const std::u32string& marks)
 void compare(const ScreenCell& shown, const ScreenCell& expected, int row, int col, int& mismatches,
              std::string& report)
 {
-    if (shown.ch == expected.ch && shown.marks == expected.marks && shown.fg == expected.fg &&
-        shown.bg == expected.bg)
+    if (shown.ch == expected.ch && shown.combining == expected.combining &&
+        shown.fg == expected.fg && shown.bg == expected.bg)
         return;
     if (++mismatches > 16)
         return;
@@ -110,8 +110,9 @@ std::string mismatches(const PtyTerminal& terminal, const Picture& picture,
             bool in_picture = at != cells.end() && at->second.ch != U'~';
             if (in_picture) {
                 if (at->second.ch != U'#')
-                    compare(shown, cell_of(at->second.ch, at->second.attribute, at->second.marks),
-                            row, col, count, report);
+                    compare(shown,
+                            cell_of(at->second.ch, at->second.attribute, at->second.combining), row,
+                            col, count, report);
             } else if (background) {
                 compare(shown, (*background)(row, col), row, col, count, report);
             }

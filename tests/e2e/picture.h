@@ -8,7 +8,7 @@
 
 // What part of the screen must show. Positions wrap at 256 like the
 // program's own; those beyond the emulator's screen are not looked at.
-// In rows, '~' marks a cell the program must not write (what was there
+// In rows, '~' stands for a cell the program must not write (what was there
 // before shows) and '#' a cell that is not checked.
 struct Picture {
     int top = 0;

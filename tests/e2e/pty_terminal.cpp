@@ -491,7 +491,7 @@ ScreenCell PtyTerminal::cell(int row, int col) const
         return result;
     result.ch = raw.chars[0] == 0 ? ' ' : raw.chars[0];
     for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[0] != 0 && raw.chars[i] != 0; ++i)
-        result.marks += static_cast<char32_t>(raw.chars[i]);
+        result.combining += static_cast<char32_t>(raw.chars[i]);
     // The second cell of a wide character shows in the colours of the first.
     if (raw.chars[0] == ScreenCell::right_half && col > 0)
         vterm_screen_get_cell(screen_, VTermPos{row, col - 1}, &raw);

@@ -18,7 +18,7 @@ struct ScreenCell {
     // The second cell of a wide character.
     static constexpr uint32_t right_half = 0xFFFFFFFF;
     uint32_t ch = ' ';
-    std::u32string marks;  // zero-width characters shown with ch
+    std::u32string combining;  // zero-width characters shown with ch
     int fg = default_colour;
     int bg = default_colour;
     bool reverse = false;  // shown in reverse video (fg and bg are already swapped)

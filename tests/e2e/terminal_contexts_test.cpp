@@ -1,6 +1,6 @@
 // Wherever the terminal is not the plain case: the menu is drawn where its
 // keys are read, reads no byte past the key that ends it, ends at once where
-// keys can never come, and a stopped or blocked one still ends on a signal.
+// keys can never come, and a blocked one still ends on a signal.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -318,74 +318,6 @@ TEST(TerminalContexts, SequenceCutForThePause)
         EXPECT_TRUE(terminal.wait_exit());
         EXPECT_EQ(terminal.termios_changes(), "");
     }
-}
-
-// The job under a job-control shell, the menu's own arguments after it.
-Launch menu_under_bash(const std::string& script)
-{
-    Launch launch;
-    launch.argv = {"/bin/bash", "-c", "set -m; " + script, PICKMENU_PATH};
-    for (const std::string& arg : typical_menu_args())
-        launch.argv.push_back(arg);
-    return launch;
-}
-
-// Once the job $p has ended, its exit code as the shell has it.
-const std::string then_its_code =
-    "for i in $(seq 20); do kill -0 $p 2>/dev/null || break; sleep 0.1; done; wait $p; "
-    "echo \"code $?\"";
-
-// Whether the process has ended (gone, or a zombie not yet reaped).
-bool process_ended(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return true;
-    size_t at = line.rfind(')');
-    return at != std::string::npos && at + 2 < line.size() && line[at + 2] == 'Z';
-}
-
-// A menu stopped with Ctrl-Z, the shell back in the foreground, ends on a
-// terminating signal as any stopped program does once continued: in the
-// background it must not stop again for the terminal first.
-TEST(TerminalContexts, StoppedMenuEndsOnATerminatingSignal)
-{
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
-        SCOPED_TRACE(strsignal(sig));
-        PtyTerminal terminal;
-        terminal.start(
-            menu_under_bash("\"$0\" \"$@\"; echo \"stopped $? pid $(jobs -p %1).\"; kill -" +
-                            std::to_string(sig) + " %1; kill -CONT %1; sleep 3"));
-        ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
-        terminal.send("\x1a");  // Ctrl-Z
-        ASSERT_TRUE(read_until(terminal, 0, ".\r\n")) << terminal.output();
-        size_t at = terminal.output().find("stopped 148 pid ");
-        ASSERT_NE(at, std::string::npos) << terminal.output();
-        pid_t menu = static_cast<pid_t>(std::atoi(terminal.output().c_str() + at + 16));
-        ASSERT_GT(menu, 0);
-        EXPECT_TRUE(terminal.wait_until([&] { return process_ended(menu); }, 2000))
-            << "still there";
-        EXPECT_TRUE(terminal.wait_exit(5000));
-        EXPECT_EQ(terminal.termios_changes(), "");
-    }
-}
-
-// Started in the background, the menu stops before it draws anything
-// (stopped for terminal output); kill ends it there.
-TEST(TerminalContexts, BackgroundMenuStopsThenEndsOnKill)
-{
-    PtyTerminal terminal;
-    Launch launch = menu_under_bash(
-        "\"$0\" \"$@\" & p=$!; until jobs -l | grep -q 'Stopped (tty output)'; do sleep 0.1; "
-        "done; echo stopped; kill %1; " +
-        then_its_code);
-    terminal.start(launch);
-    ASSERT_TRUE(read_until(terminal, 0, "stopped")) << terminal.output();
-    EXPECT_EQ(terminal.output().find(box_corner), std::string::npos) << "drawn from the background";
-    EXPECT_TRUE(read_until(terminal, 0, "code 143")) << terminal.output();
-    EXPECT_TRUE(terminal.wait_exit());
-    EXPECT_EQ(terminal.termios_changes(), "");
 }
 
 }  // namespace

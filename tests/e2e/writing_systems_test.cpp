@@ -226,10 +226,10 @@ TEST(ScriptsLeftOut, DirectionControlsJoinersAndNoncharactersNeverSent)
             option += left_out[k] + std::string(1, char('b' + k - first));
         args.push_back(option);
     }
-    std::string marked = "p";
+    std::string noncharacter_option = "p";
     for (const std::string& n : noncharacters)
-        marked += n + "q";
-    args.push_back(marked);
+        noncharacter_option += n + "q";
+    args.push_back(noncharacter_option);
     // clang-format off
     Picture p = picture_at(8, 32, 0x1E,
                            {U"╔═══════════════╗~",

@@ -155,7 +155,7 @@ run_case "accents composed" "ok" \
 check_exit_code 2
 check "decomposed accent composed" "$(cells text 11 37 6)" " café "
 check "ring composed" "$(cells text 12 37 6)" "   Å  "
-check "marks without a composed form left out" "$(cells text 13 37 6)" "   ท  "
+check "combining characters without a composed form left out" "$(cells text 13 37 6)" "   ท  "
 check "controls left out, noncharacter as ?" "$(cells text 14 37 6)" " ab?c "
 check "the frame after them" "$(cells text 14 36 8)" "║ ab?c ║"
 

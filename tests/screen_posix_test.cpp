@@ -1,0 +1,268 @@
+// The POSIX screen on its own: cells put through the seam, sent into a pty
+// and read back by libvterm, with no process in between.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "popup/box.h"
+#include "popup/highlight.h"
+#include "popup/popup_layout.h"
+#include "popup/texts.h"
+#include "screen/cells.h"
+#include "screen/screen_posix.h"
+#include "screen/terminal_posix.h"
+
+namespace {
+
+constexpr uint32_t han = unicode_character | 0x65E5;  // 日, two cells wide
+constexpr uint32_t acute = unicode_character | 0x301;
+
+class ScreenOnPty : public ::testing::Test {
+protected:
+    void start(int rows, int cols)
+    {
+        rows_ = rows;
+        cols_ = cols;
+        winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+        termios modes{};
+        tcgetattr(slave_, &modes);
+        modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // as the held keyboard leaves it
+        tcsetattr(slave_, TCSANOW, &modes);
+        fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        new_emulator();
+        use_screen_descriptor(slave_, true);
+        set_screen_size(rows, cols);
+    }
+
+    // A terminal that shows '.' everywhere in its own colours, its cursor
+    // at the top left: what was there before the program.
+    void new_emulator()
+    {
+        if (vt_ != nullptr)
+            vterm_free(vt_);
+        vt_ = vterm_new(rows_, cols_);
+        vterm_set_utf8(vt_, 1);
+        screen_ = vterm_obtain_screen(vt_);
+        vterm_screen_reset(screen_, 1);
+        feed(std::string(static_cast<size_t>(rows_ * cols_), '.') + "\033[H");
+    }
+
+    void TearDown() override
+    {
+        if (vt_ != nullptr)
+            vterm_free(vt_);
+        close(slave_);
+        close(master_);
+    }
+
+    void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+
+    // What the screen sent since the last call, fed to the emulator.
+    std::string sent()
+    {
+        std::string bytes;
+        char buffer[4096];
+        pollfd entry{master_, POLLIN, 0};
+        while (poll(&entry, 1, 50) > 0) {
+            ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        feed(bytes);
+        return bytes;
+    }
+
+    // What one flush sends, read meanwhile as a terminal reads it.
+    std::string flushed()
+    {
+        std::string bytes;
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            char buffer[4096];
+            pollfd entry{master_, POLLIN, 0};
+            for (;;) {
+                ssize_t n = poll(&entry, 1, 20) > 0 ? read(master_, buffer, sizeof buffer) : 0;
+                if (n > 0)
+                    bytes.append(buffer, static_cast<size_t>(n));
+                else if (done)
+                    return;
+            }
+        });
+        flush_screen();
+        done = true;
+        reader.join();
+        feed(bytes);
+        return bytes;
+    }
+
+    VTermScreenCell cell(int row, int col)
+    {
+        VTermScreenCell raw{};
+        vterm_screen_get_cell(screen_, VTermPos{row, col}, &raw);
+        return raw;
+    }
+
+    uint32_t glyph(int row, int col) { return cell(row, col).chars[0]; }
+    int width(int row, int col) { return cell(row, col).width; }
+
+    // The PC attribute the emulator shows, from its 16 indexed colours.
+    int attribute(int row, int col)
+    {
+        VTermScreenCell raw = cell(row, col);
+        if (!VTERM_COLOR_IS_INDEXED(&raw.fg) || !VTERM_COLOR_IS_INDEXED(&raw.bg))
+            return -1;
+        constexpr int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI order to the PC's
+        int fg = raw.fg.indexed.idx, bg = raw.bg.indexed.idx;
+        return (bg & 8) << 4 | pc[bg & 7] << 4 | (fg & 8) | pc[fg & 7];
+    }
+
+    std::pair<int, int> cursor()
+    {
+        VTermPos at{};
+        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &at);
+        return {at.row, at.col};
+    }
+
+    void put(int row, int col, uint32_t character, int attribute)
+    {
+        set_cursor(row, col);
+        put_cell(character, attribute);
+    }
+
+    int rows_ = 0, cols_ = 0;
+    int master_ = -1, slave_ = -1;
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+};
+
+// A wide character whose second half falls off the right edge shows as a
+// blank in the last column, and nothing of it wraps to the next row; one
+// that fits beside it shows whole.
+TEST_F(ScreenOnPty, WideHalvesAtTheRightEdge)
+{
+    start(4, 10);
+    put(1, 7, han | left_half, 0x1E);
+    put(1, 8, han | right_half, 0x1E);
+    put(1, 9, han | left_half, 0x1E);
+    put(1, 10, han | right_half, 0x1E);  // beyond the edge
+    put(2, 0, 'x', 0x1E);
+    flushed();
+    EXPECT_EQ(glyph(1, 7), 0x65E5u);
+    EXPECT_EQ(width(1, 7), 2);
+    EXPECT_EQ(glyph(1, 9), static_cast<uint32_t>(' '));
+    EXPECT_EQ(attribute(1, 9), 0x1E);
+    EXPECT_EQ(glyph(2, 0), static_cast<uint32_t>('x'));
+    EXPECT_EQ(glyph(2, 1), static_cast<uint32_t>('.'));
+    // A right half with no left half before it, at the left edge: a blank.
+    put(3, 0, han | right_half, 0x1E);
+    flushed();
+    EXPECT_EQ(glyph(3, 0), static_cast<uint32_t>(' '));
+    EXPECT_EQ(glyph(3, 1), static_cast<uint32_t>('.'));
+}
+
+// The bar over a wide character takes both its halves, which stay one
+// glyph; the accent on the cell beside it goes along with its letter.
+TEST_F(ScreenOnPty, TheBarOverBothHalvesOfAWideCharacter)
+{
+    start(5, 20);
+    static const char accent[] = "\xcc\x81";
+    put(2, 4, unicode_character | 'a', 0x1E);
+    put_combining(accent, 2);
+    put(2, 5, han | left_half, 0x1E);
+    put(2, 6, han | right_half, 0x1E);
+    put(2, 7, unicode_character | 'b', 0x1E);
+    flushed();
+    for (int col = 4; col <= 7; ++col) {
+        set_cursor(2, col);
+        uint32_t value = get_cell();
+        put_cell(value & 0xFFFFFF, 0xE1);
+    }
+    std::string bytes = flushed();
+    EXPECT_EQ(glyph(2, 4), static_cast<uint32_t>('a'));
+    EXPECT_EQ(cell(2, 4).chars[1], acute & 0x1FFFFF);
+    EXPECT_EQ(glyph(2, 5), 0x65E5u);
+    EXPECT_EQ(width(2, 5), 2);
+    for (int col : {4, 5, 7})
+        EXPECT_EQ(attribute(2, col), 0xE1) << "column " << col;
+    EXPECT_EQ(glyph(2, 6), 0xFFFFFFFFu) << "the glyph's second cell";
+    EXPECT_EQ(glyph(2, 7), static_cast<uint32_t>('b'));
+    EXPECT_EQ(glyph(2, 3), static_cast<uint32_t>('.'));
+    EXPECT_EQ(glyph(2, 8), static_cast<uint32_t>('.'));
+    // The wide character went out once, not once a half.
+    EXPECT_EQ(bytes.find("\xe6\x97\xa5"), bytes.rfind("\xe6\x97\xa5")) << bytes;
+}
+
+void ignore_signal(int)
+{
+}
+void nothing()
+{
+}
+
+// The terminal stops taking output and a signal comes that ends the
+// program: what it did not take is dropped, and a repaint then shows every
+// cell again on a terminal whose content, cursor and colours are unknown.
+TEST_F(ScreenOnPty, ARepaintAfterALostOutput)
+{
+    start(256, 256);
+    catch_terminal_signals({nothing, ignore_signal, nothing});
+    for (int row = 0; row < 256; ++row)
+        for (int col = 0; col < 256; ++col)
+            put(row, col, unicode_character | ('A' + (row + col) % 26),
+                (row + col) % 2 ? 0x1E : 0x4F);
+    alarm(1);  // nobody reads the pty meanwhile
+    flush_screen();
+    alarm(0);
+    act_on_signals();
+    sent();
+    new_emulator();  // whatever the terminal got of it, it shows something else now
+    repaint_screen();
+    flushed();
+    int wrong = 0;
+    for (int row = 0; row < 256; ++row)
+        for (int col = 0; col < 256; ++col)
+            wrong += glyph(row, col) != static_cast<uint32_t>('A' + (row + col) % 26) ||
+                     attribute(row, col) != ((row + col) % 2 ? 0x1E : 0x4F);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(flushed(), "") << "a second flush has nothing to send";
+}
+
+// A menu drawn by the core, then Down: the old row in the box's colours,
+// the new one in the bar's, the cursor on the new choice, and nothing else.
+TEST_F(ScreenOnPty, TheBytesOfOneDown)
+{
+    start(25, 80);
+    const char* argv[] = {"pickmenu", "12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
+    char** args = const_cast<char**>(argv);
+    PopupLayout popup;
+    compute_layout(popup, 9, args);
+    draw_box(popup);
+    draw_texts(popup, args + 5);
+    paint_highlight(popup);
+    mark_choice(popup.top + 2 + popup.selected, text_column(popup, args[5 + popup.selected]));
+    flushed();
+    EXPECT_EQ(cursor(), std::make_pair(12, 38));
+    popup.previous = popup.selected;
+    popup.selected = 2;
+    move_highlight(popup);
+    mark_choice(popup.top + 2 + popup.selected, text_column(popup, args[5 + popup.selected]));
+    // From the choice to the row's start, the old row in the colours the
+    // terminal already has, a jump and the bar's colours, back to the choice.
+    EXPECT_EQ(flushed(), "\033[36G   Alpha  \033[14;36H\033[34;103m   Beta   \033[39G");
+    EXPECT_EQ(cursor(), std::make_pair(13, 38));
+}
+
+}  // namespace
