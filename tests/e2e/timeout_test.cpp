@@ -24,25 +24,26 @@ TEST(TimeOut, EndsWithZeroHoweverManyKeysArePressed)
     terminal.start(launch);
     ASSERT_TRUE(menu_shows(terminal, typical_menu(1)));
 
-    // A key every 50 of the program's seconds: if keys put the time-out
-    // off, it never comes and the wait below runs out.
+    // A key every 50 of the program's seconds until 30 before the end: if
+    // keys put the time-out off, it never comes and the wait below runs out.
+    // None is sent near the end, where it would race the program's exit and
+    // be echoed by the terminal given back.
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     int presses = 0;
     auto ended = [&] { return terminal.ended(); };
-    while (!ended() && presses < 40) {
+    while (!ended() && elapsed() < 2.7) {
         terminal.send("\x1b[B");
         ++presses;
         terminal.wait_until(ended, 500);
     }
     ASSERT_TRUE(terminal.wait_exit(1000)) << terminal.status_text();
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds = elapsed();
     EXPECT_EQ(terminal.exit_code(), 0);
     EXPECT_GE(seconds, 2.95) << "ended before 295 of its seconds";
     EXPECT_TRUE(given_back(terminal));
-    // The last key may have come after the time-out.
-    std::string last = screen_mismatches(terminal, typical_menu(presses % 3 + 1));
-    std::string one_before = screen_mismatches(terminal, typical_menu((presses - 1) % 3 + 1));
-    EXPECT_TRUE(last.empty() || one_before.empty()) << last;
+    EXPECT_EQ(screen_mismatches(terminal, typical_menu(presses % 3 + 1)), "");
 }
 
 // The calendar clock stepped forward by 2^31 to 2^32 seconds: too far for
