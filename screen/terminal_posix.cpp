@@ -187,6 +187,66 @@ void end_at_once(int sig)
     raise(sig);  // delivered as the handler returns
 }
 
+// The signals that only end the program and that nothing sends a menu in
+// the normal course: kept blocked and caught at the first wait, for a key
+// or for the terminal to take output, so that start-up does not wait for
+// some forty calls before the first picture.
+bool is_caught_late(int sig)
+{
+    return ends_program(sig) && sig != SIGHUP && sig != SIGINT && sig != SIGQUIT && sig != SIGTERM;
+}
+
+sigset_t caller_mask;  // as the program found it
+sigset_t caught_late;  // blocked, their handlers not set yet
+
+void catch_now(int sig)
+{
+    struct sigaction action {
+    }, old{};
+    action.sa_handler = is_fault(sig) ? end_at_once : note_signal;
+    if (sigaction(sig, &action, &old) != 0)
+        return;
+    // A signal the caller ignores (nohup, a background job) stays ignored.
+    if (old.sa_handler == SIG_IGN) {
+        sigaction(sig, &old, nullptr);
+        return;
+    }
+    if (!is_fault(sig) && !is_background_stop(sig))
+        sigaddset(&handled, sig);
+}
+
+// The handled signals blocked but while waiting, and those caught late
+// blocked until they are caught.
+void set_signal_mask()
+{
+    while_waiting = caller_mask;
+    sigset_t blocked = caller_mask;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sigismember(&handled, sig)) {
+            sigaddset(&blocked, sig);
+            sigdelset(&while_waiting, sig);
+        } else if (sigismember(&caught_late, sig)) {
+            sigaddset(&blocked, sig);
+            sigaddset(&while_waiting, sig);
+        }
+    }
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+}
+
+void catch_late_signals()
+{
+    bool any = false;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sigismember(&caught_late, sig)) {
+            sigdelset(&caught_late, sig);
+            catch_now(sig);
+            any = true;
+        }
+    }
+    if (any)
+        set_signal_mask();
+}
+
 void catch_signal(int sig, void (*handler)(int))
 {
     struct sigaction action {};
@@ -259,6 +319,7 @@ void act_on_pending()
 // poll is acted on when the poll ends.
 int wait_for(int fd, bool writing, const timespec* timeout, bool& ready)
 {
+    catch_late_signals();  // whatever is waited for, a signal may end the wait
     ready = false;
     if (fd >= FD_SETSIZE) {
         pollfd entry{fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
@@ -293,39 +354,21 @@ void catch_terminal_signals(const TerminalHolder& terminal_holder)
 {
     holder = terminal_holder;
     sigemptyset(&handled);
+    sigemptyset(&caught_late);
     // Each handler set and the old action read in one call, half the calls
-    // of asking first, which start-up pays for every signal: with every
-    // signal blocked meanwhile, none reaches a handler that the caller's
-    // SIG_IGN is then put back over, and putting it back discards one that
-    // came.
-    sigset_t all, before;
+    // of asking first: with every signal blocked meanwhile, none reaches a
+    // handler that the caller's SIG_IGN is then put back over, and putting
+    // it back discards one that came.
+    sigset_t all;
     sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &before);
+    sigprocmask(SIG_BLOCK, &all, &caller_mask);
     for (int sig = 1; sig < NSIG; ++sig) {
-        if (!is_handled(sig) && !is_fault(sig))
-            continue;
-        struct sigaction action {
-        }, old{};
-        action.sa_handler = is_fault(sig) ? end_at_once : note_signal;
-        if (sigaction(sig, &action, &old) != 0)
-            continue;
-        // A signal the caller ignores (nohup, a background job) stays ignored.
-        if (old.sa_handler == SIG_IGN) {
-            sigaction(sig, &old, nullptr);
-            continue;
-        }
-        if (!is_fault(sig) && !is_background_stop(sig))
-            sigaddset(&handled, sig);
+        if (is_caught_late(sig))
+            sigaddset(&caught_late, sig);
+        else if (is_handled(sig) || is_fault(sig))
+            catch_now(sig);
     }
-    while_waiting = before;
-    sigset_t blocked = before;
-    for (int sig = 1; sig < NSIG; ++sig) {
-        if (sigismember(&handled, sig)) {
-            sigaddset(&blocked, sig);
-            sigdelset(&while_waiting, sig);
-        }
-    }
-    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    set_signal_mask();
 }
 
 void let_signal_act(int sig, void (*give_up)())
@@ -334,6 +377,7 @@ void let_signal_act(int sig, void (*give_up)())
     give_up();
     bool stops = stops_program(sig);
     if (stops) {
+        catch_late_signals();  // stopped before the first picture: they end it too
         set_ending_signals(SIG_DFL);
         sigprocmask(SIG_UNBLOCK, &handled, nullptr);
     }
