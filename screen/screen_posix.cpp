@@ -16,12 +16,14 @@ namespace {
 
 constexpr int side = 256;  // every position the program can address
 
-struct Cell {
+// Packed, 9 bytes rather than 12: the rows the box covers span fewer pages,
+// and each page counts in the program's memory.
+struct __attribute__((packed)) Cell {
     uint32_t value;        // attribute << 24 | character, as put_cell took it
     uint32_t shown_value;  // what the terminal shows, where `shown`
-    bool written;
-    bool shown;
-    bool combined;  // zero-width characters go with it, in `combining`
+    bool written : 1;
+    bool shown : 1;
+    bool combined : 1;  // zero-width characters go with it, in `combining`
 };
 
 struct Combining {

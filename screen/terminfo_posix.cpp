@@ -117,15 +117,15 @@ bool read_entry(const char* path, TerminfoFacts& facts)
 }
 
 // Looks for `name` in one directory, the first `length` bytes of
-// `directory` followed by `then`, under both layouts. The path is built in
-// one buffer for every place, apart from the stack, which it would
-// otherwise deepen by a page.
+// `directory` followed by `then`, under both layouts. The path is built on
+// the stack, in a buffer too small to deepen it by a page or to take a page
+// of its own elsewhere; a directory too long for it is passed over.
 bool find_in(const char* directory, size_t length, const char* then, const char* name,
              TerminfoFacts& facts)
 {
     if (length == 0)
         return false;
-    static char path[4096];
+    char path[1024];
     static const char hex[] = "0123456789abcdef";
     const size_t then_length = strlen(then);
     const size_t name_length = strlen(name);

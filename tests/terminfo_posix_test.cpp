@@ -324,6 +324,21 @@ TEST_F(TerminfoLookup, BothLayoutsTheLetterFirst)
     EXPECT_EQ(colours_of("\xc3\xa9t"), 8);
 }
 
+// The path is built in a buffer of 1,024 bytes: "DIRECTORY/t/t" and its
+// NUL fit with a directory of 1,018 bytes, not of 1,019.
+TEST_F(TerminfoLookup, ADirectoryTooLongForThePathIsPassedOver)
+{
+    place("env", "t", "t", "linux");
+    place("dirs", "t", "t", "xterm-mono");
+    setenv("TERMINFO_DIRS", (root + "/dirs").c_str(), 1);
+    for (size_t length : {1018, 1019}) {
+        std::string directory = root + "/env";
+        directory.append(length - directory.size(), '/');
+        setenv("TERMINFO", directory.c_str(), 1);
+        EXPECT_EQ(colours_of("t"), length == 1018 ? 8 : -1) << length;
+    }
+}
+
 // Told apart by an entry that only /usr/share/terminfo holds: Debian's
 // ncurses-term puts xterm-direct there.
 TEST_F(TerminfoLookup, AnEmptyListEntryIsTheSystemDirectory)
