@@ -272,20 +272,23 @@ def floor_programs(paint, folder):
     return programs
 
 
-def paint_runs(argv, runs):
-    """Time to the painted menu and peak memory then, over `runs` starts;
-    the program is killed once measured."""
-    times, memory = [], []
+def paint_runs(programs, runs):
+    """Time to the painted menu and peak memory then, over `runs` starts of
+    each program, the programs taking turns so that the machine's drift
+    falls on all alike; each is killed once measured. {label: (time, memory)}"""
+    times = {label: [] for label in programs}
+    memory = {label: [] for label in programs}
     for _ in range(runs):
-        child = Child(argv)
-        try:
-            painted = painted_at(child, QUIET_S)
-            if painted is not None:
-                times.append(painted * 1e3)
-                memory.append(child.status_field("VmHWM"))
-        finally:
-            child.close()
-    return median(times), median(memory)
+        for label, argv in programs.items():
+            child = Child(argv)
+            try:
+                painted = painted_at(child, QUIET_S)
+                if painted is not None:
+                    times[label].append(painted * 1e3)
+                    memory[label].append(child.status_field("VmHWM"))
+            finally:
+                child.close()
+    return {label: (median(times[label]), median(memory[label])) for label in programs}
 
 
 def release_against_floor(release, paint, runs):
@@ -294,7 +297,7 @@ def release_against_floor(release, paint, runs):
     with tempfile.TemporaryDirectory() as folder:
         programs = {"release program": [release] + RELEASE_ARGS}
         programs.update(floor_programs(paint, folder))
-        figures = {label: paint_runs(argv, runs) for label, argv in programs.items()}
+        figures = paint_runs(programs, runs)
     labels = list(figures)
     print()
     print("release program against the floor (a static C program writing the same bytes):")
