@@ -196,8 +196,9 @@ bool is_caught_late(int sig)
     return ends_program(sig) && sig != SIGHUP && sig != SIGINT && sig != SIGQUIT && sig != SIGTERM;
 }
 
-sigset_t caller_mask;  // as the program found it
-sigset_t caught_late;  // blocked, their handlers not set yet
+sigset_t caller_mask;        // as the program found it
+sigset_t caught_late;        // blocked, their handlers not set yet
+bool late_to_catch = false;  // so that later waits skip the look through them
 
 void catch_now(int sig)
 {
@@ -235,16 +236,16 @@ void set_signal_mask()
 
 void catch_late_signals()
 {
-    bool any = false;
+    if (!late_to_catch)
+        return;
+    late_to_catch = false;
     for (int sig = 1; sig < NSIG; ++sig) {
         if (sigismember(&caught_late, sig)) {
             sigdelset(&caught_late, sig);
             catch_now(sig);
-            any = true;
         }
     }
-    if (any)
-        set_signal_mask();
+    set_signal_mask();
 }
 
 void catch_signal(int sig, void (*handler)(int))
@@ -363,9 +364,10 @@ void catch_terminal_signals(const TerminalHolder& terminal_holder)
     sigfillset(&all);
     sigprocmask(SIG_BLOCK, &all, &caller_mask);
     for (int sig = 1; sig < NSIG; ++sig) {
-        if (is_caught_late(sig))
+        if (is_caught_late(sig)) {
             sigaddset(&caught_late, sig);
-        else if (is_handled(sig) || is_fault(sig))
+            late_to_catch = true;
+        } else if (is_handled(sig) || is_fault(sig))
             catch_now(sig);
     }
     set_signal_mask();
