@@ -7,7 +7,7 @@
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
-#include "select/key_decoder.h"
+#include "input/key_decoder.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
 

@@ -5,9 +5,9 @@
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "screen/lines.h"
-#include "select/line_mode.h"
-#include "select/script_settings.h"
-#include "select/wait_for_choice.h"
+#include "menu/line_mode.h"
+#include "input/script_settings.h"
+#include "menu/wait_for_choice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <csignal>
 
 #include "cli/entry.h"
-#include "select/terminal_hold_posix.h"
+#include "cli/terminal_hold_posix.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #include "cli/entry.h"
 #include "cli/split_command_line.h"
-#include "select/keyboard_windows.h"
+#include "input/keyboard_windows.h"
 
 #include <windows.h>
 

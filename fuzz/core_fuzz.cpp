@@ -5,12 +5,12 @@
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
 #include "popup/popup_layout.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/lines.h"
-#include "select/clock.h"
-#include "select/environment.h"
-#include "select/keyboard.h"
-#include "select/scan_codes.h"
+#include "input/clock.h"
+#include "input/environment.h"
+#include "input/keyboard.h"
+#include "input/scan_codes.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_text.h"
-#include "select/key_decoder.h"
-#include "select/scan_codes.h"
+#include "input/key_decoder.h"
+#include "input/scan_codes.h"
 
 namespace {
 

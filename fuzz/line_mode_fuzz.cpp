@@ -2,12 +2,12 @@
 
 #include "fuzz/fuzz_text.h"
 #include "popup/popup_layout.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/lines.h"
-#include "select/clock.h"
-#include "select/keyboard.h"
-#include "select/line_mode.h"
-#include "select/scan_codes.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "menu/line_mode.h"
+#include "input/scan_codes.h"
 
 // The line mode over a scripted keyboard and a clock that steps when no key
 // comes. Checked: the status is what a plain model of the answer rules

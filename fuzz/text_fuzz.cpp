@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_text.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/character_width.h"
 #include "screen/cp437.h"
 #include "screen/lines.h"

@@ -1,6 +1,6 @@
 #include "popup/highlight.h"
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "popup/texts.h"
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 int text_column(const PopupLayout& p, const char* text)

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screen/no_color.h"
+#include "screen/no_colour.h"
 #include "screen/terminfo_posix.h"
 
 bool colours_wanted()
 {
-    if (no_color_asked(getenv("NO_COLOR")))
+    if (no_colour_asked(getenv("NO_COLOR")))
         return false;
     TerminfoFacts facts;
     if (!find_terminfo(getenv("TERM"), facts) || facts.generic || facts.hard_copy)

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-// Platform adapter for the line mode (select/line_mode.h).
+// Platform adapter for the line mode (menu/line_mode.h).
 
 // Whether the terminal can only take the menu as lines: on POSIX one that
 // cannot address its cursor. ACCESSIBLE asks for lines everywhere

@@ -1,5 +1,5 @@
 #include "screen/screen_dos.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 
 // The cells of display page 0 through the BIOS video services (INT 10h).
 // The BIOS is not told to preserve AX, so every call hands it over as both

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstdint>
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/cp437.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"

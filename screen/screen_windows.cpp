@@ -1,8 +1,8 @@
 #include "screen/screen_windows.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 
 #include "screen/cp437.h"
-#include "screen/no_color.h"
+#include "screen/no_colour.h"
 
 #include <windows.h>
 
@@ -41,7 +41,7 @@ HANDLE console_output()
         screen = info.srWindow;
         plain = info.wAttributes & 0xFF;
     }
-    without_colour = no_color_asked(getenv("NO_COLOR"));
+    without_colour = no_colour_asked(getenv("NO_COLOR"));
     return output;
 }
 

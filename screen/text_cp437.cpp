@@ -1,4 +1,4 @@
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/lines.h"
 #include "screen/text.h"
 

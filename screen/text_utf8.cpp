@@ -1,4 +1,4 @@
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/character_width.h"
 #include "screen/cp437.h"
 #include "screen/lines.h"

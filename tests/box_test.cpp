@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
@@ -47,7 +47,7 @@ TEST(Box, WorkedPictures)
 }
 
 // Screens without colours take the first attribute they are given for the
-// box's (screen/cells.h): wherever the box lies, its first cell must carry
+// box's (screen/screen.h): wherever the box lies, its first cell must carry
 // the popup's attribute, also where the bar would look the same.
 TEST(Box, FirstCellCarriesThePopupsAttribute)
 {

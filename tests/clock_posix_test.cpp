@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "screen/terminal_posix.h"
-#include "select/clock.h"
-#include "select/clock_posix.h"
+#include "input/clock.h"
+#include "input/clock_posix.h"
 
 namespace {
 

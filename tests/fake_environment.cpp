@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "select/environment.h"
+#include "input/environment.h"
 
 namespace {
 

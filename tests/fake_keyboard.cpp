@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/standard_output.h"
-#include "select/clock.h"
-#include "select/keyboard.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
 
 namespace {
 

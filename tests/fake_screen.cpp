@@ -1,6 +1,6 @@
 #include "tests/fake_screen.h"
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
 

@@ -8,7 +8,7 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-set(folders cli dos popup screen select)
+set(folders cli dos input menu popup screen)
 set(modules)
 
 foreach(from IN LISTS folders)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "popup/highlight.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "select/scan_codes.h"
+#include "input/scan_codes.h"
 
 namespace {
 

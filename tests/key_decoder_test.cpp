@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "select/key_decoder.h"
-#include "select/scan_codes.h"
+#include "input/key_decoder.h"
+#include "input/scan_codes.h"
 
 namespace {
 

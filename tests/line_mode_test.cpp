@@ -5,8 +5,8 @@
 
 #include "cli/entry.h"
 #include "screen/text.h"
-#include "select/line_mode.h"
-#include "select/scan_codes.h"
+#include "menu/line_mode.h"
+#include "input/scan_codes.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_lines.h"

@@ -18,7 +18,7 @@
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/screen_posix.h"
 #include "screen/terminal_posix.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "select/script_settings.h"
+#include "input/script_settings.h"
 
 namespace {
 

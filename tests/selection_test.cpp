@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "select/key_tables.h"
-#include "select/scan_codes.h"
+#include "menu/key_tables.h"
+#include "input/scan_codes.h"
 #include "tests/draw.h"
 #include "tests/fake_environment.h"
 #include "tests/fake_keyboard.h"
@@ -119,7 +119,7 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 // highlighted option's text, which is centred; the cursor itself stays
 // parked at the top-left corner.
 // The bar and the texts come after the box: the run's first cell is the
-// box's (screen/cells.h).
+// box's (screen/screen.h).
 TEST(Selection, TheRunsFirstCellIsTheBoxs)
 {
     run_program(3, pc_key_bytes("F1"));

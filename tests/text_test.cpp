@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/cells.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 #include "tests/fake_screen.h"
 

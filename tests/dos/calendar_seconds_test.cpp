@@ -1,4 +1,4 @@
-#include "select/calendar_seconds.h"
+#include "input/calendar_seconds.h"
 
 #include <gtest/gtest.h>
 

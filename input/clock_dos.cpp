@@ -1,5 +1,5 @@
-#include "select/clock.h"
-#include "select/calendar_seconds.h"
+#include "input/clock.h"
+#include "input/calendar_seconds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "select/key_decoder.h"
+#include "input/key_decoder.h"
 
-#include "select/scan_codes.h"
+#include "input/scan_codes.h"
 
 namespace {
 

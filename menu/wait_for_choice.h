@@ -2,7 +2,7 @@
 #include <type_traits>
 
 #include "popup/popup_layout.h"
-#include "select/clock.h"
+#include "input/clock.h"
 
 static_assert(std::is_same_v<decltype(PopupLayout::deadline), clock_seconds>,
               "the popup keeps the deadline as a clock reading");

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "screen/no_color.h"
+#include "screen/no_colour.h"
 
 namespace {
 
 // Unlike the program's own switches, any value at all turns the colours
 // off, "0" and "false" too; only unset and empty leave them on.
-TEST(NoColor, AnyValueButNothingAsksForNoColours)
+TEST(NoColour, AnyValueButNothingAsksForNoColours)
 {
     const struct {
         const char* value;
@@ -18,7 +18,7 @@ TEST(NoColor, AnyValueButNothingAsksForNoColours)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
-        EXPECT_EQ(no_color_asked(c.value), c.asked);
+        EXPECT_EQ(no_colour_asked(c.value), c.asked);
     }
 }
 

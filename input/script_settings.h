@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "popup/popup_layout.h"
-#include "select/clock.h"
+#include "input/clock.h"
 
 // The script author's controls, which come through the environment as the
 // call itself is fixed. A variable unset, or set to a value outside its

@@ -1,6 +1,6 @@
-#include "select/key_tables.h"
+#include "menu/key_tables.h"
 
-#include "select/scan_codes.h"
+#include "input/scan_codes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "select/wait_for_choice.h"
+#include "menu/wait_for_choice.h"
 
 #include "popup/highlight.h"
 #include "popup/texts.h"
-#include "screen/cells.h"
-#include "select/key_tables.h"
-#include "select/keyboard.h"
-#include "select/scan_codes.h"
-#include "select/script_settings.h"
+#include "screen/screen.h"
+#include "menu/key_tables.h"
+#include "input/keyboard.h"
+#include "input/scan_codes.h"
+#include "input/script_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "select/keyboard.h"
-#include "select/keyboard_posix.h"
+#include "input/keyboard.h"
+#include "input/keyboard_posix.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -10,10 +10,10 @@
 #include <ctime>
 
 #include "screen/terminal_posix.h"
-#include "select/clock_posix.h"
-#include "select/key_decoder.h"
-#include "select/scan_codes.h"
-#include "select/script_settings.h"
+#include "input/clock_posix.h"
+#include "input/key_decoder.h"
+#include "input/scan_codes.h"
+#include "input/script_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "select/clock.h"
-#include "select/clock_windows.h"
+#include "input/clock.h"
+#include "input/clock_windows.h"
 
 #include <windows.h>
 

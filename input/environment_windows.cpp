@@ -1,4 +1,4 @@
-#include "select/environment.h"
+#include "input/environment.h"
 
 #include <windows.h>
 

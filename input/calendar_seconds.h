@@ -1,6 +1,6 @@
 #pragma once
 
-#include "select/clock.h"
+#include "input/clock.h"
 
 // A date of 1980 to 2099 (the years that DOS keeps) and a time of day as
 // signed seconds counted from 2040-01-01 00:00:00: that origin lies in the

@@ -1,5 +1,5 @@
-#include "select/clock.h"
-#include "select/clock_posix.h"
+#include "input/clock.h"
+#include "input/clock_posix.h"
 
 #include <cstdint>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "select/terminal_hold_posix.h"
+#include "cli/terminal_hold_posix.h"
 
 #include <signal.h>
 
@@ -6,7 +6,7 @@
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
 #include "screen/terminal_posix.h"
-#include "select/keyboard_posix.h"
+#include "input/keyboard_posix.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "select/line_mode.h"
+#include "menu/line_mode.h"
 
 #include "screen/lines.h"
 #include "screen/text.h"
 #include "screen/text_length.h"
-#include "select/key_tables.h"
-#include "select/keyboard.h"
-#include "select/script_settings.h"
-#include "select/wait_for_choice.h"
+#include "menu/key_tables.h"
+#include "input/keyboard.h"
+#include "input/script_settings.h"
+#include "menu/wait_for_choice.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "select/script_settings.h"
+#include "input/script_settings.h"
 
-#include "select/environment.h"
+#include "input/environment.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "select/keyboard.h"
+#include "input/keyboard.h"
 
 #include "screen/cp437.h"
 #include "screen/screen_windows.h"
-#include "select/clock_windows.h"
-#include "select/keyboard_windows.h"
-#include "select/scan_codes.h"
-#include "select/script_settings.h"
+#include "input/clock_windows.h"
+#include "input/keyboard_windows.h"
+#include "input/scan_codes.h"
+#include "input/script_settings.h"
 
 #include <windows.h>
 
@@ -116,7 +116,7 @@ int key_bytes(const KEY_EVENT_RECORD& key, uint8_t bytes[2])
         bytes[1] = uint8_t(first + (code - VK_F1));
         return 2;
     }
-    // What a typed answer needs (select/line_mode.h): Backspace, and Ctrl-D
+    // What a typed answer needs (menu/line_mode.h): Backspace, and Ctrl-D
     // and Ctrl-Z for the end of input. The box's tables list none of them.
     if (code == VK_BACK && !(state & (alt | ctrl))) {
         bytes[0] = 0x08;
