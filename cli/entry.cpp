@@ -8,6 +8,7 @@
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "screen/lines.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ int pickmenu_main(int argc, char* const* argv)
     char* const* texts = argv + title_argument;
     if (lines_asked_for() || lines_needed())
         return answer_by_lines(popup, settings, texts);
+    if (settings.numbers)
+        number_options(popup);
+    if (settings.fit) {
+        int rows, cols;
+        screen_size(rows, cols);
+        fit_on_screen(popup, rows, cols);
+    }
     draw_box(popup);
     draw_texts(popup, texts);
     return wait_for_choice(popup, settings, texts);

@@ -8,6 +8,7 @@ extern "C" [[noreturn]] void dos_main()
     int argc = 0;
     char* const* argv = dos_arguments("PICKMENU", argc);
     int status = pickmenu_main(argc, argv);
+    end_screen();
     show_mouse_pointer();
     dos_exit(status);
 }

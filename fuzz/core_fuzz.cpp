@@ -276,6 +276,19 @@ void put_combining(const char*, int length)
     FUZZ_REQUIRE(last_call == Last::write && !drawn && length > 0);
 }
 
+// The settings that ask for these are never set here.
+void screen_size(int& rows_now, int& cols_now)
+{
+    FUZZ_REQUIRE(false);
+    rows_now = rows;
+    cols_now = cols;
+}
+
+void feed_line_at_end()
+{
+    FUZZ_REQUIRE(false);
+}
+
 void mark_choice(int row, int col)
 {
     FUZZ_REQUIRE(drawn && in_bar_cells(row & 0xFF, col & 0xFF));

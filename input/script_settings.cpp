@@ -22,10 +22,10 @@ bool whole_number(const char* text, uint32_t largest, uint32_t& number)
     return true;
 }
 
-// In any case of letters: only a capital letter ORed with 20h gives a small one.
-bool is_false(const char* text)
+// In any case of letters: only a capital letter ORed with 20h gives a small
+// one. `word` is in small letters.
+bool is_word(const char* text, const char* word)
 {
-    const char* word = "false";
     while (*word != '\0' && (*text | 0x20) == *word) {
         ++text;
         ++word;
@@ -55,7 +55,12 @@ bool switched_on(const char* text)
 {
     if (text == nullptr || *text == '\0')
         return false;
-    return !(text[0] == '0' && text[1] == '\0') && !is_false(text);
+    return !(text[0] == '0' && text[1] == '\0') && !is_word(text, "false");
+}
+
+bool below_asked(const char* text)
+{
+    return text != nullptr && is_word(text, "below");
 }
 
 ScriptSettings script_settings(uint8_t option_count)
@@ -64,6 +69,9 @@ ScriptSettings script_settings(uint8_t option_count)
     settings.default_option =
         default_option_from(environment_value("PICKMENU_DEFAULT"), option_count);
     settings.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    settings.numbers = switched_on(environment_value("PICKMENU_NUMBERS"));
+    settings.fit = switched_on(environment_value("PICKMENU_FIT"));
+    settings.cursor_below = below_asked(environment_value("PICKMENU_CURSOR"));
     return settings;
 }
 

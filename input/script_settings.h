@@ -16,14 +16,19 @@ int16_t default_option_from(const char* text, uint8_t option_count);
 // PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
 // for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
-// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
-// and "false" in any case.
+// PICKMENU_MOUSE, PICKMENU_NUMBERS, PICKMENU_FIT and ACCESSIBLE: on for
+// any value but the empty one, "0" and "false" in any case.
 bool switched_on(const char* text);
+// PICKMENU_CURSOR: "below", in any case.
+bool below_asked(const char* text);
 
 struct ScriptSettings {
     // The option the bar starts on, which a line-mode empty answer takes too.
     int16_t default_option = 1;
     clock_seconds time_out = usual_time_out;  // or no_time_out
+    bool numbers = false;                     // each option's digit shown, and choosing it
+    bool fit = false;                         // the box moved wholly onto the screen
+    bool cursor_below = false;                // at the end, below the box rather than top left
 };
 
 // The settings from the environment, for a menu of option_count options.

@@ -34,6 +34,15 @@ constexpr KeyBinding ordinary_keys[] = {
     {'8', Action::move_to_option, 9},          {'9', Action::move_to_option, 10},
 };
 
+// The digits as the numbered options show them, 0 for the tenth.
+constexpr KeyBinding numbered_digits[] = {
+    {'1', Action::choose_option, 1},           {'2', Action::choose_option, 2},
+    {'3', Action::choose_option, 3},           {'4', Action::choose_option, 4},
+    {'5', Action::choose_option, 5},           {'6', Action::choose_option, 6},
+    {'7', Action::choose_option, 7},           {'8', Action::choose_option, 8},
+    {'9', Action::choose_option, 9},           {'0', Action::choose_option, 10},
+};
+
 constexpr KeyBinding extended_keys[] = {
     {scan::f1, Action::choose_option, 1},      {scan::f2, Action::choose_option, 2},
     {scan::f3, Action::choose_option, 3},      {scan::f4, Action::choose_option, 4},
@@ -57,9 +66,14 @@ const KeyBinding* find(const KeyBinding (&table)[N], uint8_t code)
 
 }  // namespace
 
-KeyEffect key_effect(uint8_t first, uint8_t scan, uint8_t option_count, int16_t selected)
+KeyEffect key_effect(uint8_t first, uint8_t scan, uint8_t option_count, int16_t selected,
+                     bool numbered)
 {
-    const KeyBinding* binding = first == 0 ? find(extended_keys, scan) : find(ordinary_keys, first);
+    const KeyBinding* binding = first == 0 ? find(extended_keys, scan)
+                                : numbered ? find(numbered_digits, first)
+                                           : nullptr;
+    if (binding == nullptr && first != 0)
+        binding = find(ordinary_keys, first);
     if (binding == nullptr || binding->option > option_count)
         return {false, selected};
     switch (binding->action) {

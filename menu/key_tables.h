@@ -6,5 +6,7 @@ struct KeyEffect {
     int16_t value;  // otherwise the new selection
 };
 
-// first is the key's byte; scan is read only when first is 0.
-KeyEffect key_effect(uint8_t first, uint8_t scan, uint8_t option_count, int16_t selected);
+// first is the key's byte; scan is read only when first is 0. Where the
+// options are shown numbered, a digit chooses the option of its number.
+KeyEffect key_effect(uint8_t first, uint8_t scan, uint8_t option_count, int16_t selected,
+                     bool numbered);

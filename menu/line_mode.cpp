@@ -84,7 +84,7 @@ bool take_key(uint8_t option_count, int16_t default_option, Answer& answer, uint
     if (first == 0 || first == escape) {
         // Escape and the function keys act as in the box; no other key of
         // the box's tables means anything here.
-        KeyEffect effect = key_effect(first, scan, option_count, default_option);
+        KeyEffect effect = key_effect(first, scan, option_count, default_option, false);
         status = effect.value;
         return effect.ends;
     }

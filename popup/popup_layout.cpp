@@ -4,6 +4,28 @@
 
 namespace {
 
+// The edges from the centre and the size.
+void place(PopupLayout& popup)
+{
+    popup.top = static_cast<uint8_t>(popup.center_row - popup.height / 2);
+    popup.bottom = static_cast<uint8_t>(popup.top + popup.height);
+    popup.left = static_cast<uint8_t>(popup.center_col - popup.width / 2);
+    popup.right = static_cast<uint8_t>(popup.left + popup.width);
+}
+
+// How far a span of `size` cells from `start` must move to lie within a
+// screen of `screen` cells; 0 where it cannot.
+int shift_onto(int start, int size, int screen)
+{
+    if (size > screen)
+        return 0;
+    if (start < 0)
+        return -start;
+    if (start + size > screen)
+        return screen - size - start;
+    return 0;
+}
+
 uint8_t box_width(int argc, char* const* argv)
 {
     // Longer texts are cut to widest_text, so the width stops at 255.
@@ -31,8 +53,26 @@ void compute_layout(PopupLayout& popup, int argc, char* const* argv)
     popup.height = static_cast<uint8_t>(popup.option_count + 4);
     popup.center_row = static_cast<uint8_t>(text_to_number(argv[1]));
     popup.center_col = static_cast<uint8_t>(text_to_number(argv[2]));
-    popup.top = static_cast<uint8_t>(popup.center_row - popup.height / 2);
-    popup.bottom = static_cast<uint8_t>(popup.top + popup.height);
-    popup.left = static_cast<uint8_t>(popup.center_col - popup.width / 2);
-    popup.right = static_cast<uint8_t>(popup.left + popup.width);
+    place(popup);
+}
+
+void number_options(PopupLayout& popup)
+{
+    popup.numbered = true;
+    // A text cut to widest_text cells fills the widest box with its number.
+    popup.width = static_cast<uint8_t>(popup.width > 253 ? 255 : popup.width + 2);
+    place(popup);
+}
+
+// The centre moves with the box, and the texts with it. The shadow is one
+// row and one column beyond the box.
+void fit_on_screen(PopupLayout& popup, int rows, int cols)
+{
+    int top = popup.center_row - popup.height / 2;
+    int left = popup.center_col - popup.width / 2;
+    popup.center_row =
+        static_cast<uint8_t>(popup.center_row + shift_onto(top, popup.height + 1, rows));
+    popup.center_col =
+        static_cast<uint8_t>(popup.center_col + shift_onto(left, popup.width + 1, cols));
+    place(popup);
 }

@@ -13,6 +13,7 @@ struct PopupLayout {
     uint8_t bottom = 0;  // the shadow's row
     uint8_t right = 0;   // the shadow's column
     uint8_t option_count = 0;
+    bool numbered = false;  // each option shown after its digit and a blank
 };
 
 // argv[title_argument] is the title, the options follow it.
@@ -26,3 +27,8 @@ inline uint8_t option_row(const PopupLayout& popup, int option)
 
 // argv[0] is the program name; argc must already lie in 8..16.
 void compute_layout(PopupLayout& popup, int argc, char* const* argv);
+// The options numbered: the box two cells wider, about the same centre.
+void number_options(PopupLayout& popup);
+// Along each of its axes that the screen can hold the box and its shadow,
+// the box moved the least distance that brings them wholly onto it.
+void fit_on_screen(PopupLayout& popup, int rows, int cols);

@@ -20,6 +20,14 @@ constexpr uint8_t swap_halves(uint8_t attribute)
     return static_cast<uint8_t>(attribute << 4 | attribute >> 4);
 }
 
+// The screen's rows and columns, at most 256 each.
+void screen_size(int& rows, int& cols);
+
+// Told while the cursor is parked on the screen's last row: at the end,
+// whichever way it comes, a line feed follows the cursor, so that what is
+// written next starts on a fresh line.
+void feed_line_at_end();
+
 // Where the highlighted option begins. While the program waits for a key
 // the cursor stands there, for screen readers and magnifiers to follow; at
 // the end it is where set_cursor put it. The DOS cursor stays parked.

@@ -57,6 +57,42 @@ void set_box_attribute(int)
 {
 }
 
+// The BIOS data area: the columns (a word, of which screens use the low
+// byte), and the last row where the BIOS keeps it (EGA on), 0 before.
+void screen_size(int& rows, int& cols)
+{
+    cols = far_byte(0x40, 0x4A);
+    int last_row = far_byte(0x40, 0x84);
+    rows = last_row > 0 ? last_row + 1 : 25;
+}
+
+namespace {
+
+bool line_feed_at_end = false;
+
+}  // namespace
+
+void feed_line_at_end()
+{
+    line_feed_at_end = true;
+}
+
+// As a line feed on the last row would: the screen up one row (function
+// 06h), the new row blank in the usual colours, the cursor where it was.
+void end_screen()
+{
+    if (!line_feed_at_end)
+        return;
+    hide_pointer(true);
+    int rows, cols;
+    screen_size(rows, cols);
+    int ax = 0x0601;
+    asm volatile("int $0x10"
+                 : "+a"(ax)
+                 : "b"(0x0700), "c"(0), "d"((rows - 1) << 8 | (cols - 1))
+                 : "cc");
+}
+
 void mark_choice(int, int)
 {
 }

@@ -5,3 +5,7 @@
 // read would see the pointer's colours. This shows it again, once the
 // picture is complete.
 void show_mouse_pointer();
+
+// At the program's end, before the pointer is shown: the line feed that
+// feed_line_at_end asked for.
+void end_screen();

@@ -63,6 +63,8 @@ bool coloured = false;
 bool without_colour = false;
 int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
+// A line feed after the cursor's last place, each time the terminal is given back.
+bool line_feed_at_end = false;
 
 // Bytes not sent yet.
 char output[16384];
@@ -438,6 +440,7 @@ void use_screen_descriptor(int fd, bool colours)
     tty = fd;
     without_colour = !colours;
     box_attribute = -1;
+    line_feed_at_end = false;
     drawn = false;
     choice_marked = false;
     cursor_row = cursor_col = 0;
@@ -451,6 +454,17 @@ void set_screen_size(int rows_now, int cols_now)
 {
     rows = rows_now < side ? rows_now : side;
     cols = cols_now < side ? cols_now : side;
+}
+
+void screen_size(int& rows_now, int& cols_now)
+{
+    rows_now = rows;
+    cols_now = cols;
+}
+
+void feed_line_at_end()
+{
+    line_feed_at_end = true;
 }
 
 void mark_choice(int row, int col)
@@ -491,6 +505,8 @@ void release_screen()
     }
     if (on_screen(cursor_row, cursor_col))
         move_to(cursor_row, cursor_col);
+    if (line_feed_at_end)
+        emit("\n", 1);
     send_output();
 }
 
@@ -509,6 +525,8 @@ void release_screen_at_once()
         last.number(cursor_col + 1);
         last.add('H');
     }
+    if (line_feed_at_end)
+        last.add('\n');
     if (tty < 0 || last.length == 0)
         return;
     if (write(tty, last.bytes, last.length) == static_cast<ssize_t>(last.length))

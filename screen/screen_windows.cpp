@@ -21,6 +21,8 @@ int cursor_col = 0;
 bool without_colour = false;
 int box_attribute = -1;
 int plain = 0x07;
+// A line feed after the cursor's last place, at the end.
+bool line_feed_at_end = false;
 
 HANDLE console_output()
 {
@@ -64,9 +66,18 @@ void show_parked_cursor()
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
-BOOL WINAPI on_break(DWORD)
+// The console scrolls where the cursor is on the window's last row.
+void give_cursor_back()
 {
     show_parked_cursor();
+    DWORD written;
+    if (line_feed_at_end)
+        WriteConsoleW(output, L"\n", 1, &written, nullptr);
+}
+
+BOOL WINAPI on_break(DWORD)
+{
+    give_cursor_back();
     return FALSE;  // the console's own handling ends the process
 }
 
@@ -99,12 +110,26 @@ void mark_choice(int row, int col)
     static bool parked_at_end = false;
     if (!parked_at_end) {
         parked_at_end = true;
-        std::atexit(show_parked_cursor);
+        std::atexit(give_cursor_back);
         SetConsoleCtrlHandler(on_break, TRUE);
     }
     SMALL_RECT cell;
     if (screen_cell(row & 0xFF, col & 0xFF, cell))
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
+}
+
+void screen_size(int& rows, int& cols)
+{
+    console_output();
+    rows = screen.Bottom - screen.Top + 1;
+    cols = screen.Right - screen.Left + 1;
+    rows = rows < 256 ? rows : 256;
+    cols = cols < 256 ? cols : 256;
+}
+
+void feed_line_at_end()
+{
+    line_feed_at_end = true;
 }
 
 void set_box_attribute(int attribute)

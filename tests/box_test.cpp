@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "popup/texts.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "tests/draw.h"
@@ -46,10 +47,10 @@ TEST(Box, WorkedPictures)
     }
 }
 
-// Screens without colours take the first attribute they are given for the
-// box's (screen/screen.h): wherever the box lies, its first cell must carry
-// the popup's attribute, also where the bar would look the same.
-TEST(Box, FirstCellCarriesThePopupsAttribute)
+// Screens without colours tell the box from the bar by the attribute they
+// are told before the box's first cell (screen/screen.h): wherever the box
+// lies, also where the bar would look the same.
+TEST(Box, TheScreenIsToldThePopupsAttributeFirst)
 {
     struct Case {
         std::vector<std::string> numbers;
@@ -117,6 +118,32 @@ TEST(Box, EmptyTextsKeepTheirBlankRows)
     EXPECT_EQ(row_text(10, 37, 43), "║     ║");
     EXPECT_EQ(row_text(12, 37, 43), "║     ║");
     EXPECT_EQ(row_text(13, 37, 43), "║  x  ║");
+}
+
+// PICKMENU_NUMBERS: each option after its digit and a blank, the two
+// centred together in a box two cells wider; the tenth is 0.
+TEST(Box, NumberedOptions)
+{
+    std::vector<std::string> words = {"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"};
+    PopupLayout p = draw_call(words, true);
+    EXPECT_EQ(row_text(9, 33, 47), "╔════════════╗.");
+    EXPECT_EQ(row_text(10, 33, 47), "║  Pick one  ║▒");
+    EXPECT_EQ(row_text(11, 33, 47), "║ ────«»──── ║▒");
+    EXPECT_EQ(row_text(12, 33, 47), "║   1 Alpha  ║▒");
+    EXPECT_EQ(row_text(13, 33, 47), "║   2 Beta   ║▒");
+    EXPECT_EQ(row_text(14, 33, 47), "║   3 Gamma  ║▒");
+    EXPECT_EQ(row_text(15, 33, 47), "╚════════════╝▒");
+    EXPECT_EQ(row_text(16, 33, 47), ".▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
+    EXPECT_EQ(option_column(p, "Alpha"), 37);
+    EXPECT_EQ(text_column(p, "Pick one"), 36);
+
+    words = {"12", "40", "1", "14", "T", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    p = draw_call(words, true);
+    ASSERT_EQ(p.width, 9);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(row_text(option_row(p, k), p.left, p.right - 1),
+                  "║  " + std::to_string(k % 10) + " " + words[4 + k] + "  ║")
+            << k;
 }
 
 }  // namespace

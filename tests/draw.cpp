@@ -12,13 +12,15 @@ std::vector<char*> pointers_to(std::vector<std::string>& words)
     return argv;
 }
 
-PopupLayout draw_call(std::vector<std::string> words)
+PopupLayout draw_call(std::vector<std::string> words, bool numbered)
 {
     words.insert(words.begin(), "pickmenu");
     std::vector<char*> argv = pointers_to(words);
     fake_screen::reset();
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());
+    if (numbered)
+        number_options(popup);
     draw_box(popup);
     draw_texts(popup, argv.data() + title_argument);
     return popup;

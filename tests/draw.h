@@ -8,5 +8,5 @@
 std::vector<char*> pointers_to(std::vector<std::string>& words);
 
 // Lays out and draws a call's box and texts on the fake screen, as the
-// program does before the selection starts.
-PopupLayout draw_call(std::vector<std::string> words);
+// program does before the selection starts; with its options numbered.
+PopupLayout draw_call(std::vector<std::string> words, bool numbered = false);

@@ -18,6 +18,8 @@ uint8_t row_, col_;
 long calls_;
 int choice_row_ = -1, choice_col_ = -1;
 int box_attribute_ = -1;
+int rows_ = 25, cols_ = 80;
+bool line_fed_ = false;
 bool cell_written_ = false;  // since reset
 
 }  // namespace
@@ -44,6 +46,17 @@ void put_cell(uint32_t character, int attribute)
 void set_box_attribute(int attribute)
 {
     box_attribute_ = cell_written_ ? -1 : attribute;
+}
+
+void screen_size(int& rows, int& cols)
+{
+    rows = rows_;
+    cols = cols_;
+}
+
+void feed_line_at_end()
+{
+    line_fed_ = true;
 }
 
 void put_combining(const char* bytes, int length)
@@ -76,6 +89,20 @@ void reset()
     choice_row_ = choice_col_ = -1;
     box_attribute_ = -1;
     cell_written_ = false;
+    rows_ = 25;
+    cols_ = 80;
+    line_fed_ = false;
+}
+
+void set_size(int rows, int cols)
+{
+    rows_ = rows;
+    cols_ = cols;
+}
+
+bool line_fed_at_end()
+{
+    return line_fed_;
 }
 
 bool written(int row, int col)

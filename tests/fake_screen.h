@@ -5,7 +5,9 @@
 // An in-memory text screen of all 256 x 256 addressable cells.
 namespace fake_screen {
 
-void reset();
+void reset();                       // and a screen of 25 rows by 80 columns
+void set_size(int rows, int cols);  // what screen_size tells
+bool line_fed_at_end();             // feed_line_at_end was told
 bool written(int row, int col);
 uint32_t character(int row, int col);  // as put_cell took it
 uint8_t attribute(int row, int col);

@@ -132,4 +132,80 @@ TEST(Layout, EdgesOfTheWorkedExamples)
     }
 }
 
+// PICKMENU_NUMBERS: two cells more for the digit and its blank, about the
+// same centre; a text cut to its widest fills the widest box.
+TEST(Layout, NumberedOptionsWidenTheBoxByTwo)
+{
+    struct Case {
+        std::vector<std::string> words;
+        int width, left, right;
+    } cases[] = {
+        {{"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"}, 14, 33, 47},
+        {{"12", "40", "1", "14", "Go", "A", "B"}, 9, 36, 45},  // from the least, 7
+        {{"12", "40", "1", "14", "Title6", "Alpha", "Beta", "Gamma"}, 12, 34, 46},
+        {{"12", "40", "1", "14", "T", std::string(249, 'x'), "B"}, 255, 169, 168},
+        {{"12", "40", "1", "14", "T", std::string(250, 'x'), "B"}, 255, 169, 168},
+        {{"12", "40", "1", "14", "T", std::string(300, 'x'), "B"}, 255, 169, 168},
+    };
+    for (const Case& c : cases) {
+        PopupLayout p = layout_of(c.words);
+        number_options(p);
+        SCOPED_TRACE(c.words[5].substr(0, 8));
+        EXPECT_TRUE(p.numbered);
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.right, c.right);
+        EXPECT_EQ(p.center_col, 40);
+        EXPECT_EQ(p.height, layout_of(c.words).height);
+    }
+}
+
+// PICKMENU_FIT on 25 rows by 80 columns: a box of 7 by 6 cells, its shadow
+// making it 8 by 7, moved the least distance onto the screen along each
+// axis, and not at all along one the screen is too small for.
+TEST(Layout, FitMovesTheBoxOntoTheScreen)
+{
+    // clang-format off
+    struct Case {
+        const char* where;
+        const char* row;
+        const char* col;
+        int rows, cols;
+        int top, left;  // after the fit
+    } cases[] = {
+        {"inside",             "12", "40", 25, 80,   9,  37},
+        {"past the top",        "1", "40", 25, 80,   0,  37},
+        {"past the bottom",    "23", "40", 25, 80,  18,  37},
+        {"on the last row",    "21", "40", 25, 80,  18,  37},  // its shadow on the last row
+        {"just inside",        "20", "40", 25, 80,  17,  37},
+        {"past the left",      "12",  "1", 25, 80,   9,   0},
+        {"past the right",     "12", "78", 25, 80,   9,  72},
+        {"top left",            "0",  "0", 25, 80,   0,   0},
+        {"top right",           "0", "79", 25, 80,   0,  72},
+        {"bottom left",        "24",  "0", 25, 80,  18,   0},
+        {"bottom right",       "24", "79", 25, 80,  18,  72},
+        {"wrapped past 255",   "-1", "-1", 25, 80,  18,  72},
+        {"far beyond",        "200", "200", 25, 80, 18,  72},
+        {"on 80 by 24",        "22", "77", 24, 80,  17,  72},
+        {"on 40 by 25",        "12", "39", 25, 40,   9,  32},
+        {"exactly the size",    "3",  "3",  7,  8,   0,   0},
+        {"too low",            "23", "78",  6, 80,  20,  72},  // rows as before
+        {"too narrow",         "23", "78", 25,  7,  18,  75},  // columns as before
+        {"too small",           "1",  "1",  6,  7, 254, 254},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        PopupLayout p = layout_of({c.row, c.col, "1", "14", "Go", "A", "B"});
+        fit_on_screen(p, c.rows, c.cols);
+        EXPECT_EQ(p.top, c.top);
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.bottom, (c.top + 6) & 0xFF);
+        EXPECT_EQ(p.right, (c.left + 7) & 0xFF);
+        // The texts are centred on the moved box.
+        EXPECT_EQ(p.center_row, (c.top + 3) & 0xFF);
+        EXPECT_EQ(p.center_col, (c.left + 3) & 0xFF);
+    }
+}
+
 }  // namespace

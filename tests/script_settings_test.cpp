@@ -58,4 +58,21 @@ TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0AndFalse)
     }
 }
 
+// PICKMENU_CURSOR.
+TEST(ScriptSettings, BelowIsTheWordInAnyCase)
+{
+    const struct {
+        const char* text;
+        bool below;
+    } cases[] = {
+        {nullptr, false},  {"", false},     {"below", true},   {"BELOW", true},
+        {"Below", true},   {"belo", false}, {"belowx", false}, {"below ", false},
+        {" below", false}, {"1", false},    {"top", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(below_asked(c.text), c.below);
+    }
+}
+
 }  // namespace

@@ -310,18 +310,148 @@ TEST(Usage, WrongCountsWriteTheTextAndDrawNothing)
 
 TEST(KeyTables, SelectionStaysWithinTheOptions)
 {
-    for (int count = 2; count <= 10; ++count)
-        for (int selected = 1; selected <= count; ++selected)
-            for (int first = 0; first < 256; ++first)
-                for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
-                    KeyEffect e =
-                        key_effect(static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
-                                   static_cast<uint8_t>(count), static_cast<int16_t>(selected));
-                    if (e.ends)
-                        ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
-                    else
-                        ASSERT_TRUE(e.value >= 1 && e.value <= count);
-                }
+    for (bool numbered : {false, true})
+        for (int count = 2; count <= 10; ++count)
+            for (int selected = 1; selected <= count; ++selected)
+                for (int first = 0; first < 256; ++first)
+                    for (int scan = 0; scan < (first == 0 ? 256 : 1); ++scan) {
+                        KeyEffect e = key_effect(
+                            static_cast<uint8_t>(first), static_cast<uint8_t>(scan),
+                            static_cast<uint8_t>(count), static_cast<int16_t>(selected), numbered);
+                        if (e.ends)
+                            ASSERT_TRUE(e.value == -1 || (e.value >= 1 && e.value <= count));
+                        else
+                            ASSERT_TRUE(e.value >= 1 && e.value <= count);
+                    }
+}
+
+// A call of `options` options, "Title" over Option1..., centred on `row`
+// and column 40 of a screen of `rows` by 80 cells; the keys typed ahead,
+// then no more.
+int run_on_screen(const char* row, int options, const std::string& keys, int rows = 25)
+{
+    std::vector<std::string> words = {"pickmenu", row, "40", "1", "14", "Title"};
+    for (int k = 1; k <= options; ++k)
+        words.push_back("Option" + std::to_string(k));
+    std::vector<char*> argv = pointers_to(words);
+    fake_screen::reset();
+    fake_screen::set_size(rows, 80);
+    fake_keyboard::reset();
+    fake_keyboard::type(keys);
+    fake_keyboard::end_keys();
+    return pickmenu_main(static_cast<int>(argv.size()), argv.data());
+}
+
+// Every digit, with the options numbered and without: numbered, it chooses
+// the option it is shown with at once, as that option's function key does
+// (the bar stays), 0 the tenth; without, it moves the bar to the option
+// after its number. Beyond the options it does nothing in either.
+TEST(Selection, EveryDigitInBothModes)
+{
+    for (bool numbered : {false, true})
+        for (int count : {2, 4, 10})
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                SCOPED_TRACE(std::string(numbered ? "numbered " : "") + std::to_string(count) +
+                             " options, digit " + digit);
+                Environment environment{{"PICKMENU_NUMBERS", numbered ? "1" : "0"}};
+                int named = numbered ? (digit == '0' ? 10 : digit - '0') : digit - '0' + 1;
+                bool names_one = named <= count;
+                EXPECT_EQ(run_program(count, std::string(1, digit) + enter), names_one ? named : 1);
+                EXPECT_EQ(bar_rows(count), std::vector<int>{names_one && !numbered ? named : 1});
+            }
+}
+
+// The choice is marked on the option's first cell, its digit.
+TEST(Selection, TheNumberedBoxMarksTheDigit)
+{
+    Environment environment{{"PICKMENU_NUMBERS", "yes"}};
+    EXPECT_EQ(run_program(3, down, true), 0);
+    EXPECT_EQ(fake_screen::choice_row(), 13);
+    EXPECT_EQ(fake_screen::choice_col(), 36);  // "2 Option2" centred on 40
+    EXPECT_EQ(fake_screen::row_text(13, 36, 44), "2 Option2");
+}
+
+// PICKMENU_CURSOR=below: the box on rows 9 to 15 and its shadow on 16, the
+// cursor at column 0 of row 17 at every way out, with no line feed to come.
+TEST(Selection, TheCursorBelowTheShadowAtEveryWayOut)
+{
+    struct Case {
+        const char* way;
+        const char* value;
+        std::string keys;
+        int status, row;
+    } cases[] = {
+        {"Enter", "below", enter, 1, 17},
+        {"Enter after a move", "below", down + enter, 2, 17},
+        {"Escape", "below", escape, -1, 17},
+        {"a function key", "below", f(3), 3, 17},
+        {"the keys' end", "below", down, 0, 17},
+        {"in capitals", "BELOW", enter, 1, 17},
+        {"any other value", "belowx", enter, 1, 0},
+        {"empty", "", enter, 1, 0},
+        {"a number", "1", enter, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Environment environment{{"PICKMENU_CURSOR", c.value}};
+        EXPECT_EQ(run_on_screen("12", 3, c.keys), c.status);
+        EXPECT_EQ(fake_screen::cursor_row(), c.row);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+        EXPECT_FALSE(fake_screen::line_fed_at_end());
+    }
+    Environment environment{{"PICKMENU_CURSOR", "below"}, {"PICKMENU_TIMEOUT", "5"}};
+    EXPECT_EQ(run_until(0, {{5, enter}}), 0);  // the time-out: box 9 to 14, shadow 15
+    EXPECT_EQ(fake_screen::cursor_row(), 16);
+    EXPECT_EQ(fake_screen::cursor_col(), 0);
+}
+
+// Where the box reaches the screen's last row, or would pass it, the
+// cursor waits on that row and a line feed follows at the end.
+TEST(Selection, TheCursorOnTheLastRowWhereTheBoxReachesTheBottom)
+{
+    struct Case {
+        const char* where;
+        const char* row;
+        int rows;
+        bool fit;
+        int cursor_row;
+        bool line_fed;
+    } cases[] = {
+        {"the shadow a row above the last", "12", 18, false, 17, false},
+        {"the shadow on the last row", "12", 17, false, 16, true},
+        {"past the bottom", "22", 25, false, 24, true},
+        {"far below the screen", "200", 25, false, 24, true},
+        {"moved onto the screen's bottom", "22", 25, true, 24, true},
+        {"moved onto the screen's top", "1", 25, true, 8, false},
+        {"wrapped past row 255", "1", 25, false, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Environment environment{{"PICKMENU_CURSOR", "below"}, {"PICKMENU_FIT", c.fit ? "1" : ""}};
+        EXPECT_EQ(run_on_screen(c.row, 3, enter, c.rows), 1);
+        EXPECT_EQ(fake_screen::cursor_row(), c.cursor_row);
+        EXPECT_EQ(fake_screen::cursor_col(), 0);
+        EXPECT_EQ(fake_screen::line_fed_at_end(), c.line_fed);
+    }
+}
+
+// PICKMENU_FIT through the whole program: the box, the texts and the bar
+// where the fit put them, and the keys as ever. Unset, the box stays where
+// it was called, off the bottom.
+TEST(Selection, TheFittedBoxIsDrawnWhereItFits)
+{
+    {
+        Environment environment{{"PICKMENU_FIT", "1"}};
+        EXPECT_EQ(run_on_screen("22", 5, pc_key_bytes("End") + enter, 24), 5);
+        // 9 rows and the shadow: rows 14 to 23.
+        EXPECT_EQ(fake_screen::row_text(14, 35, 45), "╔═════════╗");
+        EXPECT_EQ(fake_screen::row_text(21, 35, 45), "║ Option5 ║");
+        EXPECT_EQ(fake_screen::attribute(21, 40), 0xE1);
+        EXPECT_EQ(fake_screen::row_text(22, 35, 45), "╚═════════╝");
+    }
+    EXPECT_EQ(run_on_screen("22", 5, enter, 24), 1);
+    EXPECT_EQ(fake_screen::row_text(18, 35, 45), "╔═════════╗");
+    EXPECT_EQ(fake_screen::row_text(14, 35, 45), "...........");
 }
 
 }  // namespace
