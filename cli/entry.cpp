@@ -1,13 +1,13 @@
 #include "cli/entry.h"
 
 #include "cli/standard_output.h"
+#include "input/script_settings.h"
+#include "menu/line_mode.h"
+#include "menu/wait_for_choice.h"
 #include "popup/box.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "screen/lines.h"
-#include "menu/line_mode.h"
-#include "input/script_settings.h"
-#include "menu/wait_for_choice.h"
 
 namespace {
 

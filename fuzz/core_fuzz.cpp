@@ -4,13 +4,13 @@
 #include "cli/entry.h"
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
-#include "popup/popup_layout.h"
-#include "screen/screen.h"
-#include "screen/lines.h"
 #include "input/clock.h"
 #include "input/environment.h"
 #include "input/keyboard.h"
 #include "input/scan_codes.h"
+#include "popup/popup_layout.h"
+#include "screen/lines.h"
+#include "screen/screen.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "fuzz/fuzz_text.h"
-#include "popup/popup_layout.h"
-#include "screen/screen.h"
-#include "screen/lines.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
-#include "menu/line_mode.h"
 #include "input/scan_codes.h"
+#include "menu/line_mode.h"
+#include "popup/popup_layout.h"
+#include "screen/lines.h"
+#include "screen/screen.h"
 
 // The line mode over a scripted keyboard and a clock that steps when no key
 // comes. Checked: the status is what a plain model of the answer rules

@@ -1,8 +1,8 @@
 #include "input/keyboard.h"
 
-#include "screen/screen_dos.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/screen_dos.h"
 
 // Standard input through the DOS console functions, which deliver an
 // extended key as 0 followed by its scan code and honour Ctrl-Break.

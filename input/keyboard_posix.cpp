@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "screen/terminal_posix.h"
 #include "input/clock_posix.h"
 #include "input/key_decoder.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/terminal_posix.h"
 
 namespace {
 

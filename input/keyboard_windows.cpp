@@ -1,11 +1,11 @@
 #include "input/keyboard.h"
 
-#include "screen/cp437.h"
-#include "screen/screen_windows.h"
 #include "input/clock_windows.h"
 #include "input/keyboard_windows.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/cp437.h"
+#include "screen/screen_windows.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 #include "menu/line_mode.h"
 
+#include "input/keyboard.h"
+#include "input/script_settings.h"
+#include "menu/key_tables.h"
+#include "menu/wait_for_choice.h"
 #include "screen/lines.h"
 #include "screen/text.h"
 #include "screen/text_length.h"
-#include "menu/key_tables.h"
-#include "input/keyboard.h"
-#include "input/script_settings.h"
-#include "menu/wait_for_choice.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "menu/wait_for_choice.h"
 
-#include "popup/highlight.h"
-#include "popup/texts.h"
-#include "screen/screen.h"
-#include "menu/key_tables.h"
 #include "input/keyboard.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "menu/key_tables.h"
+#include "popup/highlight.h"
+#include "popup/texts.h"
+#include "screen/screen.h"
 
 namespace {
 

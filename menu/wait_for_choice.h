@@ -1,8 +1,8 @@
 #pragma once
 #include <type_traits>
 
-#include "popup/popup_layout.h"
 #include "input/clock.h"
+#include "popup/popup_layout.h"
 
 static_assert(std::is_same_v<decltype(PopupLayout::deadline), clock_seconds>,
               "the popup keeps the deadline as a clock reading");

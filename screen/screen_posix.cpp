@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstdint>
 
-#include "screen/screen.h"
 #include "screen/cp437.h"
+#include "screen/screen.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"
 

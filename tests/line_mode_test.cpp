@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "screen/text.h"
-#include "menu/line_mode.h"
 #include "input/scan_codes.h"
+#include "menu/line_mode.h"
+#include "screen/text.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_lines.h"

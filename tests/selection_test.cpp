@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "menu/key_tables.h"
 #include "input/scan_codes.h"
+#include "menu/key_tables.h"
 #include "tests/draw.h"
 #include "tests/fake_environment.h"
 #include "tests/fake_keyboard.h"
