@@ -9,7 +9,9 @@ set(PICKMENU_CODE_FLAGS -fno-exceptions -fno-rtti)
 set(PICKMENU_POSIX_FLAGS -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L)
 # macOS's headers hide what POSIX leaves out once _POSIX_C_SOURCE is set,
 # SIGWINCH and SIGIO among it (sys/signal.h); _DARWIN_C_SOURCE shows them
-# again. The Linux builds keep the program to POSIX.
+# again. The Linux builds keep the program to POSIX. A call newer than the
+# oldest macOS built for (-target ...-macos.11.0) is an error, not a crash
+# on the user's Mac.
 if(APPLE)
-  list(APPEND PICKMENU_POSIX_FLAGS -D_DARWIN_C_SOURCE)
+  list(APPEND PICKMENU_POSIX_FLAGS -D_DARWIN_C_SOURCE -Wunguarded-availability)
 endif()
