@@ -57,8 +57,16 @@ bool ends_program(int sig)
 #ifdef SIGSTKFLT
     case SIGSTKFLT:
 #endif
+#ifdef SIGEMT  // macOS and the BSDs: ends the process, as a fault would
+    case SIGEMT:
+#endif
         return true;
-    default: return sig >= SIGRTMIN && sig <= SIGRTMAX;
+    default:
+#ifdef SIGRTMIN  // macOS has no real-time signals
+        return sig >= SIGRTMIN && sig <= SIGRTMAX;
+#else
+        return false;
+#endif
     }
 }
 
