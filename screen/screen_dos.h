@@ -9,3 +9,8 @@ void show_mouse_pointer();
 // At the program's end, before the pointer is shown: the line feed that
 // feed_line_at_end asked for.
 void end_screen();
+
+// The text screen's size in the video mode the BIOS reports (40 or 80
+// columns; 25, 43 or 50 rows). Cells beyond it are neither written nor read.
+int screen_rows();
+int screen_columns();
