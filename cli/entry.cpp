@@ -16,6 +16,9 @@ const char usage_text[] =
     "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
     "\t\t <List of options (> 1 and < 11)>\n";
 
+// Static rather than a local: as a local the .COM grows 64 bytes.
+PopupLayout popup;
+
 }  // namespace
 
 bool argument_count_valid(int argc)
@@ -29,7 +32,10 @@ int pickmenu_main(int argc, char* const* argv)
         write_standard_output(usage_text);
         return -2;
     }
-    PopupLayout popup;
+    // Reset on every call: the tests and the fuzzer run the whole program many
+    // times in one process, and each run starts from the start values, as a
+    // new process does.
+    popup = PopupLayout{};
     compute_layout(popup, argc, argv);
     const ScriptSettings settings = script_settings(popup.option_count);
     char* const* texts = argv + title_argument;

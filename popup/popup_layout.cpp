@@ -13,17 +13,18 @@ void place(PopupLayout& popup)
     popup.right = static_cast<uint8_t>(popup.left + popup.width);
 }
 
-// How far a span of `size` cells from `start` must move to lie within a
-// screen of `screen` cells; 0 where it cannot.
-int shift_onto(int start, int size, int screen)
+// The centre of a span of `size` cells, `half` of them before the centre,
+// moved so that the span lies within a screen of `screen` cells; where it
+// cannot, as it was.
+uint8_t fitted(uint8_t centre, int half, int size, int screen)
 {
-    if (size > screen)
-        return 0;
-    if (start < 0)
-        return -start;
-    if (start + size > screen)
-        return screen - size - start;
-    return 0;
+    if (size <= screen) {
+        if (centre < half)
+            return static_cast<uint8_t>(half);
+        if (centre - half + size > screen)
+            return static_cast<uint8_t>(screen - size + half);
+    }
+    return centre;
 }
 
 uint8_t box_width(int argc, char* const* argv)
@@ -68,11 +69,7 @@ void number_options(PopupLayout& popup)
 // row and one column beyond the box.
 void fit_on_screen(PopupLayout& popup, int rows, int cols)
 {
-    int top = popup.center_row - popup.height / 2;
-    int left = popup.center_col - popup.width / 2;
-    popup.center_row =
-        static_cast<uint8_t>(popup.center_row + shift_onto(top, popup.height + 1, rows));
-    popup.center_col =
-        static_cast<uint8_t>(popup.center_col + shift_onto(left, popup.width + 1, cols));
+    popup.center_row = fitted(popup.center_row, popup.height / 2, popup.height + 1, rows);
+    popup.center_col = fitted(popup.center_col, popup.width / 2, popup.width + 1, cols);
     place(popup);
 }

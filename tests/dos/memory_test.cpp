@@ -26,12 +26,14 @@ int paragraphs_needed()
     return 0;
 }
 
-// The smallest block that DOS loads the program into: the program segment
-// prefix, the file and the 256 bytes of stack that DOS keeps for a .COM.
+// The smallest block that DOSBox loads the program into: the program
+// segment prefix and the 256 bytes of stack that DOS keeps for a .COM, and
+// the file counted as DOSBox counts it, in whole paragraphs and one more
+// (a file of a whole number of paragraphs too).
 int paragraphs_loaded()
 {
-    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM") + 256 + 256;
-    return static_cast<int>((bytes + 15) / 16);
+    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM");
+    return static_cast<int>((bytes + 16) / 16 + (256 + 256) / 16);
 }
 
 struct MemoryCase {

@@ -27,11 +27,11 @@ run_case "not fitted" "Pick one" "pickmenu 22 77 1 14 \"Pick one\" Alpha Beta Ga
 check "top border where called" "$(cells text 19 71 9)" "╔════════"
 
 # Below the shadow (row 16) at every way out.
-for way in "Enter#Down Enter#2" "Escape#Escape#255" "F-key#F3#3" "time-out##0"; do
-    IFS='#' read -r name keys code <<<"$way"
+for way in "Enter#Down Enter#2#300" "Escape#Escape#255#300" "F-key#F3#3#300" "time-out##0#1"; do
+    IFS='#' read -r name keys code seconds <<<"$way"
     # shellcheck disable=SC2086 # the keys are words
     run_case "cursor below, $name" "Pick one" \
-        "set \"PICKMENU_CURSOR=below\" & set \"PICKMENU_TIMEOUT=1\" & $menu" $keys
+        "set \"PICKMENU_CURSOR=below\" & set \"PICKMENU_TIMEOUT=$seconds\" & $menu" $keys
     check_exit_code "$code"
     check "cursor" "$(buffer_cursor)" "0 17"
 done
