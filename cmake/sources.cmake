@@ -53,6 +53,7 @@ set(PICKMENU_POSIX_SOURCES
 set(PICKMENU_WINDOWS_MAIN cli/main_windows.cpp)
 set(PICKMENU_WINDOWS_SOURCES
   cli/standard_output_windows.cpp
+  cli/console_hold_windows.cpp
   input/environment_windows.cpp
   screen/screen_windows.cpp
   screen/lines_windows.cpp
