@@ -39,9 +39,10 @@ set(PICKMENU_POSIX_SOURCES
   cli/standard_output_posix.cpp
   input/environment_posix.cpp
   screen/screen_posix.cpp
-  screen/colour_posix.cpp
+  screen/terminal_facts_posix.cpp
   screen/lines_posix.cpp
   screen/terminal_posix.cpp
+  screen/signals_posix.cpp
   screen/terminfo_posix.cpp
   input/keyboard_posix.cpp
   input/clock_posix.cpp
