@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "screen/terminal_posix.h"
 #include "input/clock_posix.h"
 #include "input/key_decoder.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/terminal_posix.h"
 
 namespace {
 
@@ -144,6 +144,8 @@ void hold_keyboard()
     if (!changed && tcgetattr(keys, &original) != 0)
         return;
     termios raw = original;
+    // Without IEXTEN, Ctrl-V and Ctrl-O are keys, and on macOS and the BSDs
+    // Ctrl-T prints no status line over the box, Ctrl-Y stops nothing.
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
     // The picture goes out as it is sent: no case mapping, no CR made LF.
