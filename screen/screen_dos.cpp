@@ -115,6 +115,11 @@ uint32_t get_cell()
     return (ax & 0xFF00) << 16 | (ax & 0xFF);
 }
 
+// The BIOS shows every attribute in its colours.
+void set_box_attribute(int)
+{
+}
+
 void mark_choice(int, int)
 {
 }
