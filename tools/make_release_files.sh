@@ -25,6 +25,18 @@ dos_text() {
     iconv -f UTF-8 -t CP437//TRANSLIT | sed 's/$/\r/'
 }
 
+# The README as a DOS text (tools/dos_readme.awk): each of its blocks in the
+# PC's characters, where the code page has them all; the others left out.
+dos_readme() {
+    mkdir -p "$work/readme"
+    LC_ALL=C awk -f "$source/tools/dos_readme.awk" "$source/README.md" |
+        LC_ALL=C awk -v dir="$work/readme" '/^\f$/ { n++; next } { print > (dir "/" n + 0) }'
+    for block in $(ls "$work/readme" | LC_ALL=C sort -n); do
+        iconv -f UTF-8 -t CP437 < "$work/readme/$block" 2>/dev/null > "$work/block" &&
+            cat "$work/block"
+    done | cat -s | sed 's/$/\r/'
+}
+
 present() {
     [ -f "$1" ] && return 0
     echo "not made: $2 (no $1)"
@@ -130,7 +142,7 @@ dos_zip() {
     mkdir -p "$folder/BIN" "$folder/DOC/PICKMENU" "$folder/APPINFO"
     install -m 644 "$dos_com" "$folder/BIN/PICKMENU.COM"
     install -m 644 "$source/examples/MENU.BAT" "$source/examples/TIMED.BAT" "$folder/DOC/PICKMENU/"
-    dos_text < "$source/README.md" > "$folder/DOC/PICKMENU/README.TXT"
+    dos_readme > "$folder/DOC/PICKMENU/README.TXT"
     dos_text < "$source/LICENSE" > "$folder/DOC/PICKMENU/LICENSE.TXT"
     dos_text > "$folder/APPINFO/PICKMENU.LSM" <<LSM
 Begin3
