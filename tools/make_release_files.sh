@@ -10,7 +10,11 @@ source=$1 dist=$2 version=$3 epoch=$4
 linux_x86_64=$5 deb_amd64=$6 linux_aarch64=$7 deb_arm64=$8 windows_exe=$9
 shift 9
 dos_com=$1
-maintainer="pickmenu maintainers <pickmenu@example.org>"
+# The project has no address of its own yet: its name and licence stand in,
+# and Debian, which wants an address, gets one in the reserved domain that
+# says it reaches no one.
+project="the pickmenu project (MIT licence)"
+maintainer="$project <pickmenu@pickmenu.invalid>"
 
 rm -rf "$dist"
 mkdir -p "$dist"
@@ -20,9 +24,14 @@ trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=$epoch
 day=$(date -u -d "@$epoch" +%Y-%m-%d)
 
+# Lines ended by CR LF, as DOS and Windows editors read them.
+crlf_text() {
+    sed 's/$/\r/'
+}
+
 # DOS text: the PC's own characters, lines ended by CR LF.
 dos_text() {
-    iconv -f UTF-8 -t CP437//TRANSLIT | sed 's/$/\r/'
+    iconv -f UTF-8 -t CP437//TRANSLIT | crlf_text
 }
 
 # The README as a DOS text (tools/dos_readme.awk): each of its blocks in the
@@ -34,7 +43,7 @@ dos_readme() {
     for block in $(ls "$work/readme" | LC_ALL=C sort -n); do
         iconv -f UTF-8 -t CP437 < "$work/readme/$block" 2>/dev/null > "$work/block" &&
             cat "$work/block"
-    done | cat -s | sed 's/$/\r/'
+    done | cat -s | crlf_text
 }
 
 present() {
@@ -59,6 +68,7 @@ linux_tarball() {  # linux_tarball PROGRAM ARCH
     name=pickmenu-$version-linux-$2
     mkdir -p "$work/$name"
     install -m 755 "$1" "$work/$name/pickmenu"
+    install -m 755 "$source/examples/menu.sh" "$work/$name/"
     install -m 644 "$source/man/pickmenu.1" "$source/README.md" "$source/LICENSE" "$work/$name/"
     pack_tar "$work" "$name" "$dist/$name.tar.gz"
 }
@@ -76,8 +86,9 @@ debian_package() {  # debian_package PROGRAM ARCH
     present "$1" "the $2 Debian package" || return 0
     root=$work/deb-$2
     doc=$root/usr/share/doc/pickmenu
-    mkdir -p "$root/DEBIAN" "$root/usr/bin" "$root/usr/share/man/man1" "$doc"
+    mkdir -p "$root/DEBIAN" "$root/usr/bin" "$root/usr/share/man/man1" "$doc/examples"
     install -m 755 "$1" "$root/usr/bin/pickmenu"
+    install -m 644 "$source/examples/menu.sh" "$doc/examples/"
     # What Debian's own packaging strips besides the symbols.
     case $2 in
         amd64) strip=strip ;;
@@ -126,12 +137,18 @@ CONTROL
     dpkg-deb --root-owner-group -Zxz --build "$root" "$dist/pickmenu_${version}_$2.deb" >/dev/null
 }
 
+# One folder named as the file, as in the tarballs. TIMED.BAT serves cmd.exe
+# as it is; the texts get the line ends of Windows.
 windows_zip() {
     present "$windows_exe" "the Windows zip" || return 0
-    folder=$work/windows
+    name=pickmenu-$version-windows-x86_64
+    folder=$work/windows/$name
     mkdir -p "$folder"
-    install -m 644 "$windows_exe" "$source/examples/menu.cmd" "$source/README.md" "$source/LICENSE" "$folder/"
-    pack_zip "$folder" "$dist/pickmenu-$version-windows-x86_64.zip"
+    install -m 644 "$windows_exe" "$source/examples/menu.cmd" "$folder/"
+    install -m 644 "$source/examples/TIMED.BAT" "$folder/timed.cmd"
+    crlf_text < "$source/README.md" > "$folder/README.md"
+    crlf_text < "$source/LICENSE" > "$folder/LICENSE"
+    pack_zip "$work/windows" "$dist/$name.zip"
 }
 
 # As FreeDOS installs a package: the program in BIN, its documents in
@@ -152,11 +169,11 @@ Entered-date:   $day
 Description:    Pop-up menu for batch files; the choice comes back as ERRORLEVEL
 Summary:        A framed menu of 2 to 10 options at a given spot of the screen, picked with the keyboard
 Keywords:       menu, batch, errorlevel, choice
-Author:         pickmenu developers <pickmenu@example.org>
-Maintained-by:  pickmenu developers <pickmenu@example.org>
-Primary-site:   https://example.org/pickmenu/
-Original-site:  https://example.org/pickmenu/
-Platforms:      DOS (8086 and later), FreeDOS
+Author:         $project
+Maintained-by:  $project
+Primary-site:   the pickmenu project's release files, pickmenu-$version-dos.zip
+Original-site:  the pickmenu project's release files, pickmenu-$version-dos.zip
+Platforms:      DOS 2.0 and later on a 386 or later, FreeDOS
 Copying-policy: MIT
 End
 LSM
