@@ -73,12 +73,15 @@ if(NOT PICKMENU_SOURCE_EPOCH)
 endif()
 
 set(PICKMENU_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+# What tools/make_release_files.sh makes them of, after the source and dist
+# folders; tests/shell/release_files.sh makes them again elsewhere from it.
+set(PICKMENU_RELEASE_INPUTS ${PROJECT_VERSION} ${PICKMENU_SOURCE_EPOCH}
+  ${PICKMENU_MUSL_PROGRAM} ${PICKMENU_SHARED_PROGRAM}
+  ${PICKMENU_AARCH64_PROGRAM} ${PICKMENU_AARCH64_SHARED_PROGRAM}
+  ${pickmenu_windows_program} ${pickmenu_dos_program})
 add_custom_target(dist ALL
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/make_release_files.sh
-    ${PROJECT_SOURCE_DIR} ${PICKMENU_DIST_DIR} ${PROJECT_VERSION} ${PICKMENU_SOURCE_EPOCH}
-    ${PICKMENU_MUSL_PROGRAM} ${PICKMENU_SHARED_PROGRAM}
-    ${PICKMENU_AARCH64_PROGRAM} ${PICKMENU_AARCH64_SHARED_PROGRAM}
-    ${pickmenu_windows_program} ${pickmenu_dos_program}
+    ${PROJECT_SOURCE_DIR} ${PICKMENU_DIST_DIR} ${PICKMENU_RELEASE_INPUTS}
   DEPENDS ${release_depends}
   COMMENT "Making the release files in ${PICKMENU_DIST_DIR}"
   VERBATIM)

@@ -16,6 +16,8 @@ dos_com=$1
 project="the pickmenu project (MIT licence)"
 maintainer="$project <pickmenu@pickmenu.invalid>"
 
+# The archives keep the modes of what they hold, whatever the caller's umask.
+umask 022
 rm -rf "$dist"
 mkdir -p "$dist"
 work=$(mktemp -d)
