@@ -9,6 +9,6 @@ extern "C" [[noreturn]] void dos_main()
     char* const* argv = dos_arguments("PICKMENU", argc);
     int status = pickmenu_main(argc, argv);
     end_screen();
-    show_mouse_pointer();
+    give_back_mouse_pointer();
     dos_exit(status);
 }
