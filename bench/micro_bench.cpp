@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "input/key_decoder.h"
 #include "popup/box.h"
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
-#include "input/key_decoder.h"
-#include "tests/draw.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_screen.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/key_cases.h"
-#include "tests/pictures.h"
-#include "tests/usage_text.h"
-#include "tests/utf8_to_cp437.h"
+#include "tests/support/key_cases.h"
+#include "tests/support/pictures.h"
+#include "tests/support/usage_text.h"
+#include "tests/support/utf8_to_cp437.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ std::string text_at(const Screen& screen, int row, int col, int length)
 }
 
 // Keystrokes for PUSHKEYS: scan code and character of the BIOS, named as
-// in tests/key_cases.txt.
+// in tests/data/key_cases.txt.
 namespace key {
 const uint16_t enter = pc_key("Enter");
 const uint16_t escape = pc_key("Escape");
@@ -461,7 +461,7 @@ const Menu* menu_of(int options)
     throw std::invalid_argument("no DOS menu of " + std::to_string(options) + " options");
 }
 
-// The one table of what the keys do (tests/key_cases.txt), then what only a
+// The one table of what the keys do (tests/data/key_cases.txt), then what only a
 // PC keyboard can send.
 struct DosKeyCase {
     std::string name;

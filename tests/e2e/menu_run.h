@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/e2e/picture.h"
-#include "tests/e2e/pty_terminal.h"
+#include "tests/support/pty_terminal.h"
 
 // The built program over the pty harness, on a terminal or without one.
 // Every wait is bounded; a program still running at the end is killed.

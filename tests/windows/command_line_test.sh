@@ -3,7 +3,7 @@
 # text that a wrong call writes.
 source "$(dirname "$0")/harness.sh" "$1"
 
-usage_file=$(cd "$(dirname "$0")/.." && pwd)/usage.txt
+usage_file=$(cd "$(dirname "$0")/../data" && pwd)/usage.txt
 
 check_usage_file() {
     # Windows ends each line with CR LF.

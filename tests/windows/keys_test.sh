@@ -19,7 +19,7 @@ options_under_bar() {
     echo "${found[@]}"
 }
 
-# tmux's name for a key of tests/key_cases.txt.
+# tmux's name for a key of tests/data/key_cases.txt.
 tmux_key() {
     case $1 in
         PgUp) echo PPage ;;
@@ -49,6 +49,6 @@ while IFS='|' read -r -u 3 count keys code bar; do
         "pickmenu 12 40 1 14 \"Pick one\" ${options[$count]}" "${key_list[@]}"
     check_exit_code "$code"
     check "option under the bar" "$(options_under_bar "$count")" "$bar"
-done 3<"$(dirname "$0")/../key_cases.txt"
+done 3<"$(dirname "$0")/../data/key_cases.txt"
 
 report

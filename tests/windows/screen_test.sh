@@ -16,7 +16,7 @@ check_picture() {
     done
 }
 
-# worked_picture NAME: the worked picture NAME of tests/pictures.txt as
+# worked_picture NAME: the worked picture NAME of tests/data/pictures.txt as
 # lines: its command line, then its top row and left column, then its rows.
 worked_picture() {
     local line found=
@@ -30,7 +30,7 @@ worked_picture() {
             echo "${command# }" | sed 's/ *$//'
             echo $place
         fi
-    done <"$(dirname "$0")/../pictures.txt"
+    done <"$(dirname "$0")/../data/pictures.txt"
 }
 
 # check_worked_picture FILE NAME: the worked picture NAME in FILE, with one

@@ -1,7 +1,7 @@
-#include "tests/fake_screen.h"
+#include "tests/unit/fake_screen.h"
 
-#include "screen/screen.h"
 #include "screen/cp437.h"
+#include "screen/screen.h"
 #include "screen/utf8.h"
 
 namespace {

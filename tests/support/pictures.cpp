@@ -1,4 +1,4 @@
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 #include <fstream>
 #include <sstream>

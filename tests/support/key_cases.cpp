@@ -1,4 +1,4 @@
-#include "tests/key_cases.h"
+#include "tests/support/key_cases.h"
 
 #include <fstream>
 #include <sstream>
