@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/pc_colour.h"
+
 namespace {
 
 // Not a sequence any program here writes; an unknown OSC to the emulator.
@@ -34,10 +36,7 @@ int pc_colour(const VTermColor& colour, bool is_fg)
         return ScreenCell::default_colour;
     if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15)
         return ScreenCell::other_colour;
-    // ANSI orders red-green-blue as bits 0-2, the PC as bits 2-0.
-    static const int ansi_to_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    int idx = colour.indexed.idx;
-    return (idx & 8) | ansi_to_pc[idx & 7];
+    return pc_colour_of_ansi(colour.indexed.idx);
 }
 
 void write_all(int fd, const std::string& bytes)
@@ -163,7 +162,12 @@ int ScreenCell::attribute() const
 PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols)
 {
     ::signal(SIGPIPE, SIG_IGN);
-    vt_ = vterm_new(rows, cols);
+    make_emulator();
+}
+
+void PtyTerminal::make_emulator()
+{
+    vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &PtyTerminal::on_emulator_output, this);
     screen_ = vterm_obtain_screen(vt_);
@@ -173,6 +177,13 @@ PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols)
     vterm_screen_set_callbacks(screen_, &callbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
+    cursor_visible_ = true;
+}
+
+void PtyTerminal::new_emulator()
+{
+    vterm_free(vt_);
+    make_emulator();
 }
 
 PtyTerminal::~PtyTerminal()
@@ -288,6 +299,17 @@ void PtyTerminal::start(const Launch& launch)
         send(launch.typeahead);
     write_all(gate[1], "g");
     close(gate[1]);
+}
+
+int PtyTerminal::open_without_program()
+{
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_col = static_cast<unsigned short>(cols_);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+        abort();
+    set_nonblocking(master_);
+    return slave_;
 }
 
 void PtyTerminal::send(const std::string& keys)
