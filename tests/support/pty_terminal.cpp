@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "tests/support/pc_colour.h"
 
@@ -567,6 +570,25 @@ termios PtyTerminal::termios_now() const
 std::string PtyTerminal::termios_changes() const
 {
     return termios_difference(termios_before_, ended() ? termios_after_ : termios_now());
+}
+
+long cpu_ticks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t at = text.rfind(')');
+    if (at == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(at + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
 }
 
 std::string termios_difference(const termios& expected, const termios& actual)

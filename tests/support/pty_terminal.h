@@ -189,5 +189,9 @@ struct DetachedRun {
 DetachedRun run_without_terminal(const std::vector<std::string>& argv, const std::string& keys,
                                  const Detached& how = {});
 
+// The CPU time a process used so far, user and system, in clock ticks; -1
+// where there is no such process.
+long cpu_ticks(pid_t pid);
+
 // Field-by-field difference of two termios, empty when equal.
 std::string termios_difference(const termios& expected, const termios& actual);
