@@ -2,6 +2,7 @@
 # What reaches the program from a batch file's command line, and the usage
 # text that a wrong call writes.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
 usage_file=$(cd "$(dirname "$0")/../data" && pwd)/usage.txt
 
