@@ -58,11 +58,21 @@ bool switched_on(const char* text)
     return !(text[0] == '0' && text[1] == '\0') && !is_false(text);
 }
 
-void take_script_settings(PopupLayout& popup)
+int escape_pause_from(const char* text)
 {
-    popup.default_option =
-        default_option_from(environment_value("PICKMENU_DEFAULT"), popup.option_count);
-    popup.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    uint32_t ms = 0;
+    if (!whole_number(text, longest_escape_pause_ms, ms))
+        return usual_escape_pause_ms;
+    return static_cast<int>(ms);
+}
+
+ScriptSettings script_settings(uint8_t option_count)
+{
+    ScriptSettings settings;
+    settings.default_option =
+        default_option_from(environment_value("PICKMENU_DEFAULT"), option_count);
+    settings.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    return settings;
 }
 
 bool mouse_wanted()

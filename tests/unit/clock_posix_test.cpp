@@ -6,7 +6,7 @@
 
 #include "input/clock.h"
 #include "input/clock_posix.h"
-#include "screen/terminal_posix.h"
+#include "screen/signals_posix.h"
 
 namespace {
 
