@@ -2,6 +2,7 @@
 # What a batch file asks of the box's layout with SET: the options numbered,
 # the box moved onto the console window, the cursor left below the box.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
 menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 
