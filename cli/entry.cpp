@@ -1,13 +1,13 @@
 #include "cli/entry.h"
 
 #include "cli/standard_output.h"
+#include "input/script_settings.h"
+#include "menu/line_mode.h"
+#include "menu/wait_for_choice.h"
 #include "popup/box.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "screen/lines.h"
-#include "menu/line_mode.h"
-#include "input/script_settings.h"
-#include "menu/wait_for_choice.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int pickmenu_main(int argc, char* const* argv)
     compute_layout(popup, argc, argv);
     take_script_settings(popup);
     popup.selected = popup.previous = popup.default_option;
-    if (lines_asked_for() || lines_needed())
+    if (lines_asked_for(screen_reader_running()) || lines_needed())
         return answer_by_lines(popup, argv + 5);
     draw_box(popup);
     draw_texts(popup, argv + 5);

@@ -67,8 +67,11 @@ add_dos_program(pickmenu_dos PICKMENU.COM
   ${CMAKE_SOURCE_DIR}/cli/main_dos.cpp
   ${CMAKE_SOURCE_DIR}/cli/standard_output_dos.cpp
   ${CMAKE_SOURCE_DIR}/input/environment_dos.cpp
+  ${CMAKE_SOURCE_DIR}/input/language_dos.cpp
   ${CMAKE_SOURCE_DIR}/screen/screen_dos.cpp
   ${CMAKE_SOURCE_DIR}/screen/lines_dos.cpp
+  ${CMAKE_SOURCE_DIR}/screen/cp437.cpp
+  ${CMAKE_SOURCE_DIR}/screen/utf8.cpp
   ${CMAKE_SOURCE_DIR}/input/keyboard_dos.cpp
   ${CMAKE_SOURCE_DIR}/input/clock_dos.cpp
   ${CMAKE_SOURCE_DIR}/input/calendar_seconds.cpp

@@ -4,13 +4,14 @@
 #include "cli/entry.h"
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
-#include "popup/popup_layout.h"
-#include "screen/screen.h"
-#include "screen/lines.h"
 #include "input/clock.h"
 #include "input/environment.h"
 #include "input/keyboard.h"
+#include "input/language.h"
 #include "input/scan_codes.h"
+#include "popup/popup_layout.h"
+#include "screen/lines.h"
+#include "screen/screen.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
@@ -366,6 +367,26 @@ bool lines_needed()
 void write_lines(const char*, size_t)
 {
     FUZZ_REQUIRE(false);
+}
+
+void write_words(const char*, size_t)
+{
+    FUZZ_REQUIRE(false);
+}
+
+bool words_shown(const char*)
+{
+    return true;
+}
+
+bool screen_reader_running()
+{
+    return false;
+}
+
+const char* user_locale()
+{
+    return nullptr;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

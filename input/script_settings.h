@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "popup/popup_layout.h"
 #include "input/clock.h"
+#include "popup/popup_layout.h"
 
 // The script author's controls, which come through the environment as the
 // call itself is fixed. A variable unset, or set to a value outside its
@@ -17,8 +17,8 @@ int16_t default_option_from(const char* text, uint8_t option_count);
 // PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
 // for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
-// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
-// and "false" in any case.
+// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0",
+// "false", "no" and "off" in any case.
 bool switched_on(const char* text);
 
 // Fills default_option and time_out from the environment; option_count
@@ -26,5 +26,6 @@ bool switched_on(const char* text);
 void take_script_settings(PopupLayout& popup);
 // Whether the platform's adapter is to report the mouse while the menu waits.
 bool mouse_wanted();
-// Whether ACCESSIBLE asks for the menu as lines instead of the box.
-bool lines_asked_for();
+// Whether ACCESSIBLE asks for the menu as lines instead of the box;
+// `otherwise` where it is unset or empty.
+bool lines_asked_for(bool otherwise);
