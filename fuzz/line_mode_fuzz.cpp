@@ -208,7 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     PopupLayout popup;
     popup.option_count = static_cast<uint8_t>(2 + data[0] % 9);
-    popup.selected = popup.previous = static_cast<int16_t>(1 + data[1] % popup.option_count);
+    ScriptSettings settings;
+    settings.default_option = static_cast<int16_t>(1 + data[1] % popup.option_count);
     locale = catalogue[data[2] % catalogue_size].language;
     auto title = fuzz_text(data + 3, size - 3);
     size_t used = 3 + strlen(title.get()) + 1;
@@ -223,9 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bytes_due = 0;
     model = Model{};
     model.options = popup.option_count;
-    model.start = popup.selected;
+    model.start = settings.default_option;
 
-    int status = answer_by_lines(popup, texts);
+    int status = answer_by_lines(popup, settings, texts);
 
     if (model.status == -3)
         model.status = 0;  // the keys ended, or the time-out came

@@ -81,20 +81,21 @@ void write_prompt(const Talk& talk)
 
 // The line above the prompt: the default by number and text, how to
 // cancel, and the time-out where there is one.
-void write_help(const Talk& talk, const PopupLayout& popup, char* const* texts)
+void write_help(const Talk& talk, const ScriptSettings& settings, char* const* texts)
 {
     const Words& words = talk.words;
     char number[12];
-    say(words.takes, {digits(popup.selected, number)}, {texts[popup.selected], true});
+    say(words.takes, {digits(settings.default_option, number)},
+        {texts[settings.default_option], true});
     write_text(words.between);
     say(words.cancel);
-    if (popup.time_out == no_time_out) {
+    if (settings.time_out == no_time_out) {
         end_line();
         return;
     }
     // Minutes where they are whole, seconds otherwise.
-    bool whole_minutes = popup.time_out % 60 == 0;
-    int32_t count = whole_minutes ? popup.time_out / 60 : popup.time_out;
+    bool whole_minutes = settings.time_out % 60 == 0;
+    int32_t count = whole_minutes ? settings.time_out / 60 : settings.time_out;
     const char* const* forms = whole_minutes ? words.minutes : words.seconds;
     char span[64];
     size_t used = 0;
@@ -116,7 +117,7 @@ void write_help(const Talk& talk, const PopupLayout& popup, char* const* texts)
 struct Answer {
     char text[64];
     uint8_t length;
-    uint8_t dropped;
+    uint16_t dropped;
     bool after_cr;      // an LF right after a CR ends the same line
     bool after_beyond;  // the last byte was beyond ASCII: UTF-8 goes on with it
 };
@@ -129,7 +130,7 @@ bool nothing_typed(const Answer& answer)
 void type(Answer& answer, char shown)
 {
     if (answer.length == sizeof answer.text) {
-        if (answer.dropped < 255)
+        if (answer.dropped < 0xFFFF)
             ++answer.dropped;
         return;
     }
@@ -183,15 +184,15 @@ int answer_meaning(const Answer& answer, int option_count)
 }
 
 // Acts on one key; true when it ends the menu with `status`.
-bool take_key(const Talk& talk, const PopupLayout& popup, Answer& answer, uint8_t first,
-              uint8_t scan, int& status)
+bool take_key(const Talk& talk, uint8_t option_count, int16_t default_option, Answer& answer,
+              uint8_t first, uint8_t scan, int& status)
 {
     bool after_cr = answer.after_cr, after_beyond = answer.after_beyond;
     answer.after_cr = answer.after_beyond = false;
     if (first == 0 || first == escape) {
         // Escape and the function keys act as in the box; any other key of
         // the box's tables is typed into the answer, and makes it wrong.
-        KeyEffect effect = key_effect(first, scan, popup.option_count, popup.selected);
+        KeyEffect effect = key_effect(first, scan, option_count, default_option);
         status = effect.value;
         if (effect.ends)
             return true;
@@ -207,8 +208,8 @@ bool take_key(const Talk& talk, const PopupLayout& popup, Answer& answer, uint8_
         return false;
     if (first == enter || first == line_feed) {
         answer.after_cr = first == enter;
-        int meaning = answer_meaning(answer, popup.option_count);
-        status = meaning == blank ? popup.selected : meaning;
+        int meaning = answer_meaning(answer, option_count);
+        status = meaning == blank ? default_option : meaning;
         if (meaning != wrong)
             return true;
         AnswerText text;
@@ -242,7 +243,7 @@ bool take_key(const Talk& talk, const PopupLayout& popup, Answer& answer, uint8_
 
 }  // namespace
 
-int answer_by_lines(PopupLayout& popup, char* const* texts)
+int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, char* const* texts)
 {
     char first[12], last[12];
     const Talk talk{words_for(user_locale()), digits(1, first), digits(popup.option_count, last)};
@@ -255,16 +256,16 @@ int answer_by_lines(PopupLayout& popup, char* const* texts)
         write_plain_text(texts[k]);
         end_line();
     }
-    write_help(talk, popup, texts);
+    write_help(talk, settings, texts);
     write_prompt(talk);
 
     clock_seconds now = read_clock();
-    popup.deadline = now + popup.time_out;
+    clock_seconds deadline = now + settings.time_out;
     Answer answer{};
     for (;;) {
         // As in the box, the deadline first; but each key starts the wait
         // again, so that nobody is cut off while answering.
-        if (popup.time_out != no_time_out && now >= popup.deadline) {
+        if (settings.time_out != no_time_out && now >= deadline) {
             end_line();
             say(talk.words.time_up);
             end_line();
@@ -277,9 +278,10 @@ int answer_by_lines(PopupLayout& popup, char* const* texts)
         if (key_available()) {
             uint8_t first = read_key();
             uint8_t scan = first == 0 ? read_key() : 0;
-            popup.deadline = now + popup.time_out;
+            deadline = now + settings.time_out;
             int status = 0;
-            if (take_key(talk, popup, answer, first, scan, status)) {
+            if (take_key(talk, popup.option_count, settings.default_option, answer, first, scan,
+                         status)) {
                 end_line();
                 return status;
             }

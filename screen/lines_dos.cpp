@@ -1,5 +1,6 @@
 #include "screen/lines.h"
 
+#include "dos/services_dos.h"
 #include "screen/cp437.h"
 #include "screen/utf8.h"
 
@@ -42,9 +43,7 @@ void write_lines(const char* bytes, size_t length)
     int handle = console_handle();
     if (handle < 0 || length == 0)
         return;
-    // Function 40h, write to a handle, from DS:DX.
-    int ax = 0x4000;
-    asm volatile("int $0x21" : "+a"(ax) : "b"(handle), "c"(length), "d"(bytes) : "cc", "memory");
+    dos_write(handle, bytes, length);
 }
 
 // The words come in UTF-8 and go out in code page 437; a language with a

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstdint>
 
-#include "screen/screen.h"
 #include "screen/cp437.h"
+#include "screen/screen.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"
 
@@ -43,6 +43,13 @@ uint8_t choice_row, choice_col;
 // Rows with cells that may differ from what is shown, and their spans.
 bool row_dirty[side];
 uint8_t dirty_from[side], dirty_to[side];
+// When each dirty row first changed what the terminal showed (0 for a row
+// not shown yet): a row drawn anew goes out in its place from the top, a
+// changed one in the order of the change, so that the row the bar leaves
+// goes before the row it reaches, for screen readers that speak the
+// newest output.
+uint32_t dirty_since[side];
+uint32_t changes = 0;
 // The span of each row that holds written cells: a repaint looks at no
 // other cell, so it touches little memory.
 bool row_written[side];
@@ -58,8 +65,8 @@ int terminal_attribute = -1;
 // colour the terminal has, not that it may have one.
 bool coloured = false;
 
-// Without colours the box shows plain and the bar in reverse video. The box
-// is drawn first, in one attribute; any other attribute is the bar's.
+// Without colours the box shows plain and the bar in reverse video: any
+// attribute but the box's is the bar's.
 bool without_colour = false;
 int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
@@ -265,6 +272,8 @@ void widen(bool& any, uint8_t& from, uint8_t& to, int col)
 
 void note_dirty(int row, int col)
 {
+    if (!row_dirty[row])
+        dirty_since[row] = cells[row][col].shown ? ++changes : 0;
     widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
 }
 
@@ -373,8 +382,18 @@ void send_screen(int row, int col)
 {
     if (tty < 0 || !drawn)
         return;
-    for (int r = 0; r < rows; ++r)
-        flush_row(r);
+    uint8_t order[side];
+    int count = 0;
+    for (int r = 0; r < rows; ++r) {
+        if (!row_dirty[r])
+            continue;
+        int at = count++;
+        for (; at > 0 && dirty_since[order[at - 1]] > dirty_since[r]; --at)
+            order[at] = order[at - 1];
+        order[at] = static_cast<uint8_t>(r);
+    }
+    for (int i = 0; i < count; ++i)
+        flush_row(order[i]);
     if (on_screen(row, col))
         move_to(row, col);
     send_output();
@@ -399,12 +418,15 @@ void put_cell(uint32_t character, int attribute)
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
         cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
-    if (box_attribute < 0)
-        box_attribute = attribute & 0xFF;
     cell.written = true;
     drawn = true;
     widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
     note_dirty(cursor_row, cursor_col);
+}
+
+void set_box_attribute(int attribute)
+{
+    box_attribute = attribute & 0xFF;
 }
 
 void put_combining(const char* bytes, int length)
@@ -523,6 +545,7 @@ void repaint_screen()
         for (int c = written_from[r]; c <= written_to[r]; ++c)
             cells[r][c].shown = false;
         row_dirty[r] = true;
+        dirty_since[r] = 0;
         dirty_from[r] = written_from[r];
         dirty_to[r] = written_to[r];
     }
