@@ -254,6 +254,11 @@ void set_cursor(int row, int col)
     last_call = Last::cursor;
 }
 
+bool screen_shows_colours()
+{
+    return true;
+}
+
 void set_box_attribute(int attribute)
 {
     FUZZ_REQUIRE(valid_call && !drawn);

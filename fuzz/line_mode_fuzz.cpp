@@ -105,8 +105,10 @@ struct Model {
             status = start;
         } else if (text == "q" || text == "Q") {
             status = -1;
-        } else if (text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 8) {
-            long value = std::stol(text);
+        } else if (text.find_first_not_of("0123456789") == std::string::npos) {
+            size_t first = text.find_first_not_of('0');  // leading zeros count for nothing
+            std::string number = first == std::string::npos ? "0" : text.substr(first);
+            long value = number.size() <= 2 ? std::stol(number) : 0;
             if (value >= 1 && value <= options)
                 status = static_cast<int>(value);
         }

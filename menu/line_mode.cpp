@@ -26,7 +26,8 @@ struct Value {
 
 void write_text(const char* text)
 {
-    write_words(text, text_length(text));
+    if (*text != '\0')
+        write_words(text, text_length(text));
 }
 
 // Writes the sentence with \1, \2 and \3 replaced by the values.

@@ -7,7 +7,8 @@ void toggle_cell(uint8_t row, uint8_t col)
     set_cursor(row, col);
     uint32_t value = get_cell();
     uint8_t attribute = static_cast<uint8_t>(value >> 24);
-    put_cell(value & 0xFFFFFF, swap_halves(attribute));
+    put_cell(value & 0xFFFFFF,
+             screen_shows_colours() ? swap_halves(attribute) : colourless_bar(attribute));
 }
 
 void paint_highlight(const PopupLayout& p, int option)

@@ -424,6 +424,11 @@ void put_cell(uint32_t character, int attribute)
     note_dirty(cursor_row, cursor_col);
 }
 
+bool screen_shows_colours()
+{
+    return !without_colour;
+}
+
 void set_box_attribute(int attribute)
 {
     box_attribute = attribute & 0xFF;

@@ -19,6 +19,7 @@ long calls_;
 int choice_row_ = -1, choice_col_ = -1;
 int box_attribute_ = -1;
 bool cell_written_ = false;  // since reset
+bool colours_ = true;
 
 }  // namespace
 
@@ -39,6 +40,11 @@ void put_cell(uint32_t character, int attribute)
     cell.character = character;
     cell.attribute = static_cast<uint8_t>(attribute);
     cell.written = true;
+}
+
+bool screen_shows_colours()
+{
+    return colours_;
 }
 
 void set_box_attribute(int attribute)
@@ -76,6 +82,12 @@ void reset()
     choice_row_ = choice_col_ = -1;
     box_attribute_ = -1;
     cell_written_ = false;
+    colours_ = true;
+}
+
+void show_colours(bool colours)
+{
+    colours_ = colours;
 }
 
 bool written(int row, int col)

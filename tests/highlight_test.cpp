@@ -68,6 +68,31 @@ TEST(Highlight, EqualHalvesShowNoBar)
     EXPECT_EQ(attributes(12, 37, 43), repeat("77 ", 7));
 }
 
+// Without colours the box shows plain and any other attribute as the bar:
+// with both halves the same the bar flips their intensity bits instead,
+// and the row it leaves comes back to the box's own.
+TEST(Highlight, EqualHalvesShowABarWithoutColours)
+{
+    PopupLayout p = draw_call({"12", "40", "7", "7", "T", "a", "b"});
+    fake_screen::show_colours(false);
+    paint_highlight(p, 1);
+    EXPECT_EQ(attributes(12, 37, 43), "77 " + repeat("FF ", 5) + "77 ");
+    move_highlight(p, 1, 2);
+    EXPECT_EQ(attributes(12, 37, 43), repeat("77 ", 7));
+    EXPECT_EQ(attributes(13, 37, 43), "77 " + repeat("FF ", 5) + "77 ");
+    fake_screen::reset();
+}
+
+// Halves that differ are exchanged, with colours or without.
+TEST(Highlight, WithoutColoursOtherHalvesAreExchangedAsEver)
+{
+    PopupLayout p = draw_call({"12", "40", "1", "14", "T", "a", "b"});
+    fake_screen::show_colours(false);
+    paint_highlight(p, 1);
+    EXPECT_EQ(attributes(12, 37, 43), "1E " + repeat("E1 ", 5) + "1E ");
+    fake_screen::reset();
+}
+
 TEST(Highlight, BrightForegroundBecomesTheHighBit)
 {
     fake_screen::reset();
