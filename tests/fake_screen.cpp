@@ -20,6 +20,7 @@ int choice_row_ = -1, choice_col_ = -1;
 int box_attribute_ = -1;
 bool cell_written_ = false;  // since reset
 bool colours_ = true;
+std::string put_rows_;
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
     cell_written_ = true;
+    put_rows_ += std::to_string(row_) + " ";
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
         cell.combining.clear();
@@ -83,6 +85,14 @@ void reset()
     box_attribute_ = -1;
     cell_written_ = false;
     colours_ = true;
+    put_rows_.clear();
+}
+
+std::string put_rows()
+{
+    std::string rows = put_rows_;
+    put_rows_.clear();
+    return rows;
 }
 
 void show_colours(bool colours)

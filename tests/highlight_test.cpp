@@ -50,6 +50,33 @@ TEST(Highlight, MoveSwapsTheTwoRowsBack)
     EXPECT_EQ(fake_screen::cursor_col(), 38);
 }
 
+// A screen that shows each write at once (the console's) gets the row the
+// bar leaves whole before the row it reaches: Down, Up, both wraps and a
+// digit's jump.
+TEST(Highlight, MoveWritesTheOldRowFirst)
+{
+    struct Case {
+        const char* name;
+        int from, to;
+    } cases[] = {
+        {"Down", 1, 2}, {"Up", 2, 1}, {"Down wraps", 3, 1}, {"Up wraps", 1, 3}, {"a digit", 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupLayout p = draw_call({"12", "40", "1", "14", "T", "a", "b", "c", "d", "e"});
+        paint_highlight(p, c.from);
+        fake_screen::put_rows();
+        move_highlight(p, c.from, c.to);
+        std::string old_row = std::to_string(option_row(p, c.from)) + " ",
+                    new_row = std::to_string(option_row(p, c.to)) + " ";
+        std::string expected;
+        for (int i = 0; i < 5; ++i)
+            expected += old_row;
+        for (int i = 0; i < 5; ++i)
+            expected += new_row;
+        EXPECT_EQ(fake_screen::put_rows(), expected);
+    }
+}
+
 TEST(Highlight, SameRowTwiceChangesNothing)
 {
     PopupLayout p = draw_call({"12", "40", "1", "14", "T", "a", "b"});
