@@ -161,7 +161,7 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
 }
 
-// Whether `text`, from `at`, begins with `word`, letters in any case.
+// Whether `text` begins with `word` (in small letters), in any case of letters.
 bool begins_with(const char* text, const char* word)
 {
     for (; *word != '\0'; ++text, ++word)
