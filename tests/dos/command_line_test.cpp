@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/dos/dos_menus.h"
-#include "tests/usage_text.h"
+#include "tests/support/usage_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/dos/dos_menus.h"
-#include "tests/utf8_to_cp437.h"
+#include "tests/support/utf8_to_cp437.h"
 
 namespace {
 

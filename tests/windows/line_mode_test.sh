@@ -3,8 +3,8 @@
 # where the cursor is and a typed answer, from the console's keys and from a
 # redirected standard input; the same exit codes as on the other platforms.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
-menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 help='Enter alone takes 1, Alpha. Type q to cancel. Time limit: 5 minutes.'
 lines=('Pick one' '1. Alpha' '2. Beta' '3. Gamma' "$help")
 prompt='Choose 1 to 3:'
@@ -27,9 +27,7 @@ expected_rows() {
 
 # The input mode back as it was, and the cursor at the start of a line.
 check_given_back() {
-    local modes
-    read -r -a modes <<<"$(input_modes)"
-    check "input mode" "${modes[1]:-}" "${modes[0]:-}"
+    check_input_mode_given_back
     check "cursor column" "$(buffer_cursor | cut -d' ' -f1)" 0
 }
 

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "input/script_settings.h"
+#include "tests/unit/fake_environment.h"
+
+namespace {
+
+TEST(ScriptSettings, DefaultOptionIsAnOptionOrOption1)
+{
+    const struct {
+        const char* text;
+        int option_count;
+        int option;
+    } cases[] = {
+        {nullptr, 3, 1}, {"", 3, 1},    {"1", 3, 1},          {"2", 3, 2},   {"3", 3, 3},
+        {"4", 3, 1},     {"0", 3, 1},   {"10", 10, 10},       {"11", 10, 1}, {"02", 3, 2},
+        {"-2", 3, 1},    {"+2", 3, 1},  {" 2", 3, 1},         {"2 ", 3, 1},  {"2x", 3, 1},
+        {"two", 3, 1},   {"2.0", 3, 1}, {"4294967298", 3, 1},  // 2 past 32 bits
+        {"65538", 3, 1},                                       // 2 past 16 bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(default_option_from(c.text, static_cast<uint8_t>(c.option_count)), c.option);
+    }
+}
+
+TEST(ScriptSettings, TimeOutIsWholeSecondsUpToADayOr300)
+{
+    const struct {
+        const char* text;
+        int seconds;
+    } cases[] = {
+        {nullptr, 300}, {"", 300},    {"0", 0},         {"00", 0},      {"1", 1},
+        {"10", 10},     {"300", 300}, {"86400", 86400}, {"86401", 300}, {"4294967296", 300},
+        {"-1", 300},    {"+10", 300}, {" 10", 300},     {"10 ", 300},   {"10s", 300},
+        {"1.5", 300},   {"ten", 300}, {"0x10", 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(time_out_from(c.text), c.seconds);
+    }
+}
+
+TEST(ScriptSettings, EscapePauseIsMillisecondsUpTo10000Or50)
+{
+    const struct {
+        const char* text;
+        int ms;
+    } cases[] = {
+        {nullptr, 50}, {"", 50},      {"0", 0},           {"200", 200}, {"10000", 10000},
+        {"10001", 50}, {"99999", 50}, {"4294967496", 50},  // 200 past 32 bits
+        {"-1", 50},    {"+200", 50},  {"200ms", 50},      {"0.5", 50},  {"abc", 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(escape_pause_from(c.text), c.ms);
+    }
+}
+
+// PICKMENU_MOUSE and ACCESSIBLE.
+TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0FalseNoAndOff)
+{
+    const struct {
+        const char* text;
+        bool on;
+    } cases[] = {
+        {nullptr, false}, {"", false},      {"0", false},   {"false", false}, {"FALSE", false},
+        {"False", false}, {"fAlSe", false}, {"no", false},  {"NO", false},    {"No", false},
+        {"off", false},   {"OFF", false},   {"oFf", false}, {"1", true},      {"true", true},
+        {"yes", true},    {"on", true},     {"00", true},   {"0 ", true},     {"fals", true},
+        {"falsey", true}, {" false", true}, {"none", true}, {"of", true},     {"offf", true},
+        {"n", true},      {"no ", true},    {"\x10", true},  // 10h is no capital of '0'
+        {"N\x0f", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(switched_on(c.text), c.on);
+    }
+}
+
+// Unset or empty, ACCESSIBLE leaves it to what the platform says (a screen
+// reader's flag); any other value decides.
+TEST(ScriptSettings, AccessibleUnsaidFollowsThePlatform)
+{
+    const struct {
+        const char* value;
+        bool platform, lines;
+    } cases[] = {
+        {nullptr, false, false}, {nullptr, true, true}, {"", false, false}, {"", true, true},
+        {"0", true, false},      {"off", true, false},  {"1", false, true}, {"1", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        fake_environment::clear();
+        if (c.value != nullptr)
+            fake_environment::set("ACCESSIBLE", c.value);
+        EXPECT_EQ(lines_asked_for(c.platform), c.lines) << c.platform;
+    }
+    fake_environment::clear();
+}
+
+}  // namespace
