@@ -17,7 +17,7 @@ int16_t default_option_from(const char* text, uint8_t option_count);
 // for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
 // PICKMENU_MOUSE, PICKMENU_NUMBERS, PICKMENU_FIT and ACCESSIBLE: on for
-// any value but the empty one, "0" and "false" in any case.
+// any value but the empty one, "0", "false", "no" and "off" in any case.
 bool switched_on(const char* text);
 // PICKMENU_CURSOR: "below", in any case.
 bool below_asked(const char* text);
@@ -42,5 +42,6 @@ struct ScriptSettings {
 ScriptSettings script_settings(uint8_t option_count);
 // Whether the platform's adapter is to report the mouse while the menu waits.
 bool mouse_wanted();
-// Whether ACCESSIBLE asks for the menu as lines instead of the box.
-bool lines_asked_for();
+// Whether ACCESSIBLE asks for the menu as lines instead of the box;
+// `otherwise` where it is unset or empty.
+bool lines_asked_for(bool otherwise);

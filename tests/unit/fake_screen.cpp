@@ -21,6 +21,8 @@ int box_attribute_ = -1;
 int rows_ = 25, cols_ = 80;
 bool line_fed_ = false;
 bool cell_written_ = false;  // since reset
+bool colours_ = true;
+std::string put_rows_;
 
 }  // namespace
 
@@ -35,12 +37,18 @@ void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
     cell_written_ = true;
+    put_rows_ += std::to_string(row_) + " ";
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
         cell.combining.clear();
     cell.character = character;
     cell.attribute = static_cast<uint8_t>(attribute);
     cell.written = true;
+}
+
+bool screen_shows_colours()
+{
+    return colours_;
 }
 
 void set_box_attribute(int attribute)
@@ -92,6 +100,8 @@ void reset()
     rows_ = 25;
     cols_ = 80;
     line_fed_ = false;
+    colours_ = true;
+    put_rows_.clear();
 }
 
 void set_size(int rows, int cols)
@@ -103,6 +113,18 @@ void set_size(int rows, int cols)
 bool line_fed_at_end()
 {
     return line_fed_;
+}
+
+std::string put_rows()
+{
+    std::string rows = put_rows_;
+    put_rows_.clear();
+    return rows;
+}
+
+void show_colours(bool colours)
+{
+    colours_ = colours;
 }
 
 bool written(int row, int col)
