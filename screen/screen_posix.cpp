@@ -58,18 +58,18 @@ struct Screen {
     // the newest output.
     uint32_t dirty_since[side]{};
     uint32_t changes = 0;
-    bool row_written[side]{};      // rows that hold written cells: a repaint reads no other
-    uint8_t written_from[side]{};  // the first column of each such row's span
-    uint8_t written_to[side]{};    // its last
-    bool drawn = false;            // any cell written; not in the line mode
-    int terminal_row = -1;         // where the terminal's cursor is known to be; -1 unknown
-    int terminal_col = -1;         // its column
-    int terminal_attribute = -1;   // the colours it is known to show; -1 unknown
-    bool coloured = false;         // a colour sent since the last reset, known or not
-    bool without_colour = false;   // the box plain and the bar in reverse video
-    int box_attribute = -1;        // the box's, as told; any other is the bar's
+    bool row_written[side]{};       // rows that hold written cells: a repaint reads no other
+    uint8_t written_from[side]{};   // the first column of each such row's span
+    uint8_t written_to[side]{};     // its last
+    bool drawn = false;             // any cell written; not in the line mode
+    int terminal_row = -1;          // where the terminal's cursor is known to be; -1 unknown
+    int terminal_col = -1;          // its column
+    int terminal_attribute = -1;    // the colours it is known to show; -1 unknown
+    bool coloured = false;          // a colour sent since the last reset, known or not
+    bool without_colour = false;    // the box plain and the bar in reverse video
+    int box_attribute = -1;         // the box's, as told; any other is the bar's
     bool line_feed_at_end = false;  // one after the cursor, each time the terminal is given back
-    size_t output_used = 0;        // how much of `output` waits to be sent
+    size_t output_used = 0;         // how much of `output` waits to be sent
     volatile sig_atomic_t mouse_reported = 0;  // the terminal reports the mouse; read by a handler
 };
 
