@@ -58,11 +58,13 @@ bool switched_on(const char* text)
     return !(text[0] == '0' && text[1] == '\0') && !is_false(text);
 }
 
-void take_script_settings(PopupLayout& popup)
+ScriptSettings script_settings(uint8_t option_count)
 {
-    popup.default_option =
-        default_option_from(environment_value("PICKMENU_DEFAULT"), popup.option_count);
-    popup.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    ScriptSettings settings;
+    settings.default_option =
+        default_option_from(environment_value("PICKMENU_DEFAULT"), option_count);
+    settings.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    return settings;
 }
 
 bool mouse_wanted()

@@ -1,4 +1,6 @@
 #include "screen/screen_dos.h"
+
+#include "dos/services_dos.h"
 #include "screen/screen.h"
 
 // The cells of display page 0 through the BIOS video services (INT 10h).
@@ -16,9 +18,7 @@ void hide_pointer(bool hide)
     if (hide == pointer_hidden)
         return;
     pointer_hidden = hide;
-    uint32_t vector;
-    asm volatile("movw %w1, %%fs\n\tmovl %%fs:0xCC, %0" : "=r"(vector) : "r"(0));
-    if (vector == 0)
+    if (interrupt_vector(0x33) == 0)
         return;
     int ax = hide ? 2 : 1;
     asm volatile("int $0x33" : "+a"(ax) : : "cc");
@@ -50,6 +50,11 @@ uint32_t get_cell()
     uint32_t ax = 0x0800;
     asm volatile("int $0x10" : "+a"(ax) : "b"(0) : "cc");
     return (ax & 0xFF00) << 16 | (ax & 0xFF);
+}
+
+// The BIOS shows every attribute in its colours.
+void set_box_attribute(int)
+{
 }
 
 void mark_choice(int, int)

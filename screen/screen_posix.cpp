@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstdint>
 
-#include "screen/screen.h"
 #include "screen/cp437.h"
+#include "screen/screen.h"
 #include "screen/terminal_posix.h"
 #include "screen/utf8.h"
 
@@ -58,8 +58,8 @@ int terminal_attribute = -1;
 // colour the terminal has, not that it may have one.
 bool coloured = false;
 
-// Without colours the box shows plain and the bar in reverse video. The box
-// is drawn first, in one attribute; any other attribute is the bar's.
+// Without colours the box shows plain and the bar in reverse video: any
+// attribute but the box's is the bar's.
 bool without_colour = false;
 int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
@@ -399,12 +399,15 @@ void put_cell(uint32_t character, int attribute)
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
         cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
-    if (box_attribute < 0)
-        box_attribute = attribute & 0xFF;
     cell.written = true;
     drawn = true;
     widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
     note_dirty(cursor_row, cursor_col);
+}
+
+void set_box_attribute(int attribute)
+{
+    box_attribute = attribute & 0xFF;
 }
 
 void put_combining(const char* bytes, int length)

@@ -18,16 +18,10 @@ int cursor_col = 0;
 bool choice_marked = false;  // the console's cursor may wait on the choice
 
 // With NO_COLOR the box shows in the console's own colours and the bar in
-// them swapped, as reverse video. The box is drawn first, in one attribute;
-// any other attribute is the bar's.
+// them swapped, as reverse video: any attribute but the box's is the bar's.
 bool without_colour = false;
 int box_attribute = -1;
 int plain = 0x07;
-
-int swapped(int attribute)
-{
-    return (attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F);
-}
 
 // The buffer cell under the cursor, or false when the cursor is off the screen.
 bool screen_cell(int row, int col, SMALL_RECT& cell)
@@ -100,6 +94,11 @@ void mark_choice(int row, int col)
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
+void set_box_attribute(int attribute)
+{
+    box_attribute = attribute & 0xFF;
+}
+
 // A wide character takes a leading and a trailing cell that both hold it;
 // one beyond the code page's 16 bits holds its two surrogates there. Where
 // the other half would be off the screen a blank takes the cell's place.
@@ -109,10 +108,8 @@ void put_cell(uint32_t character, int attribute)
     if (character == unknown_character || !cursor_cell(cell))
         return;
     attribute &= 0xFF;
-    if (box_attribute < 0)
-        box_attribute = attribute;
     if (without_colour)
-        attribute = attribute == box_attribute ? plain : swapped(plain);
+        attribute = attribute == box_attribute ? plain : swap_halves(plain);
     CHAR_INFO value;
     value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
     uint32_t code_point = character & 0x1FFFFF;
@@ -155,6 +152,6 @@ uint32_t get_cell()
         character |= right_half;
     int attribute = value.Attributes & 0xFF;
     if (without_colour && box_attribute >= 0)
-        attribute = attribute == plain ? box_attribute : swapped(box_attribute);
+        attribute = attribute == plain ? box_attribute : swap_halves(box_attribute);
     return uint32_t(attribute) << 24 | character;
 }

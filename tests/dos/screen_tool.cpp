@@ -14,7 +14,7 @@ namespace {
 constexpr uint16_t text_segment = 0xB800;
 constexpr int cells = 80 * 25;
 
-// Keep in step with the pattern in dosbox_test.cpp.
+// Keep in step with the pattern in dos_screen.cpp.
 uint16_t pattern_cell(int index)
 {
     int character = 0x21 + index % 94;

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/pictures.h"
+
+// The text screen as SCREEN SAVE leaves it, and the screens the cases
+// expect: the pattern that SCREEN FILL writes, with a box painted over it.
+
+constexpr int screen_rows = 25;
+constexpr int screen_cols = 80;
+constexpr uint8_t box_attribute = 0x1E;
+constexpr uint8_t bar_attribute = 0xE1;
+
+struct Cell {
+    uint8_t character;
+    uint8_t attribute;
+};
+
+bool operator==(const Cell& a, const Cell& b);
+
+struct Screen {
+    Cell cells[screen_rows][screen_cols];
+    int cursor_row;
+    int cursor_col;
+};
+
+// What SCREEN FILL leaves; keep in step with screen_tool.cpp.
+Screen pattern_screen();
+
+// A row of cells in a picture of the box: UTF-8 text from
+// (row, col) on, the columns wrapping after 255.
+struct Painted {
+    int row;
+    int col;
+    std::string text;
+};
+
+// A worked picture's rows as runs of the cells the box draws.
+std::vector<Painted> painted_rows(const WorkedPicture& picture);
+
+void paint(Screen& screen, const Painted& painted, uint8_t attribute);
+
+// The highlight bar: `count` cells with their attribute halves exchanged.
+void swap_attributes(Screen& screen, int row, int col, int count);
+
+// One line for each cell that differs (character/attribute in hex), and
+// one for the cursor; empty when the screens agree.
+std::string differences(const Screen& expected, const Screen& actual);
+
+// The characters of `length` cells from (row, col), as they are.
+std::string text_at(const Screen& screen, int row, int col, int length);
+
+// The text of a screen row, blanks at its end left out.
+std::string row_text(const Screen& screen, int row);
