@@ -218,6 +218,29 @@ TEST(PseudoConsole, LineMode)
         << console.screen_text();
 }
 
+// Wide texts in their two cells each, the frame closed after them. Not run
+// by default: wine's pseudo console sends each wide character once for each
+// of its two cells (and an emoji's surrogates apart), which doubles it and
+// pushes the border out; --gtest_also_run_disabled_tests runs it, and shows
+// the rows as they came.
+TEST(PseudoConsole, DISABLED_WideTextsShowOnceWithTheFrameClosed)
+{
+    PseudoConsole console(program + " 12 40 1 14 メニュー 日本語 한국어 😀 ok");
+    ASSERT_TRUE(console.wait_for_text("ok")) << console.screen_text();
+    const std::vector<std::string> rows = {"╔══════════╗ ", "║ メニュー ║▒", "║ ───«»─── ║▒",
+                                           "║  日本語  ║▒", "║  한국어  ║▒", "║    😀    ║▒",
+                                           "║    ok    ║▒", "╚══════════╝▒", " ▒▒▒▒▒▒▒▒▒▒▒▒"};
+    std::string shown;
+    for (int r = 0; r < int(rows.size()); ++r)
+        shown += console.text(8 + r, 34, 13) + "\n";
+    std::string wanted;
+    for (const std::string& row : rows)
+        wanted += row + "\n";
+    EXPECT_EQ(shown, wanted);
+    type_keys(console, {"Escape"});
+    EXPECT_EQ(console.wait_exit(), 255);
+}
+
 // The console's modes and output code page, as the host noted them before
 // the program and after it: "input output code-page".
 struct Modes {
