@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "screen/terminal_posix.h"
 #include "input/clock.h"
 #include "input/clock_posix.h"
+#include "screen/signals_posix.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <signal.h>
 
-#include "screen/colour_posix.h"
+#include "input/keyboard_posix.h"
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
+#include "screen/signals_posix.h"
+#include "screen/terminal_facts_posix.h"
 #include "screen/terminal_posix.h"
-#include "input/keyboard_posix.h"
 
 namespace {
 

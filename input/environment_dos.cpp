@@ -22,17 +22,18 @@ const char* environment_value(const char* name)
     if (segment == 0)
         return nullptr;
     uint16_t at = 0;
-    while (at < block_limit && far_byte(segment, at) != 0) {
+    while (at < block_limit && far_read<uint8_t>(segment, at) != 0) {
         const char* wanted = name;
-        while (*wanted != '\0' && far_byte(segment, at) == static_cast<uint8_t>(*wanted)) {
+        while (*wanted != '\0' && far_read<uint8_t>(segment, at) == static_cast<uint8_t>(*wanted)) {
             ++wanted;
             ++at;
         }
-        bool found = *wanted == '\0' && far_byte(segment, at) == '=';
+        bool found = *wanted == '\0' && far_read<uint8_t>(segment, at) == '=';
         if (found) {
             ++at;
             unsigned length = 0;
-            for (uint8_t byte; (byte = far_byte(segment, at)) != 0 && at < block_limit; ++at) {
+            for (uint8_t byte; (byte = far_read<uint8_t>(segment, at)) != 0 && at < block_limit;
+                 ++at) {
                 if (length + 1 >= sizeof value)
                     return nullptr;  // longer than any value of ours
                 value[length++] = static_cast<char>(byte);
@@ -40,7 +41,7 @@ const char* environment_value(const char* name)
             value[length] = '\0';
             return value;
         }
-        while (at < block_limit && far_byte(segment, at) != 0)
+        while (at < block_limit && far_read<uint8_t>(segment, at) != 0)
             ++at;
         ++at;
     }

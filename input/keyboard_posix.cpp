@@ -6,61 +6,42 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <ctime>
 
-#include "screen/terminal_posix.h"
 #include "input/clock_posix.h"
+#include "input/environment.h"
 #include "input/key_decoder.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/signals_posix.h"
+#include "screen/terminal_posix.h"
 
 namespace {
 
-// A lone ESC that nothing follows for this long is the Escape key. Slow
-// links split a key's sequence, so the user may set the pause as for curses
-// programs, in milliseconds.
-int escape_pause_ms = 50;
-constexpr int longest_escape_pause_ms = 10000;
+struct Keyboard {
+    bool chosen = false;              // where the keys come from, looked up at the first hold
+    int keys = -1;                    // the terminal, or standard input where none is used
+    bool keys_from_terminal = false;  // keys is a terminal, its modes ours to set
+    bool at_end = false;              // no key can come any more
+    termios original{};               // the terminal's modes as the caller left them
+    bool changed = false;             // whether ours are set
+    int escape_pause_ms = usual_escape_pause_ms;  // a lone ESC waits this long to be Escape
+    KeyDecoder decoder;                           // the sequence being read
+    uint8_t queue[256]{};    // decoded key bytes; a key's bytes always enter together
+    uint8_t queue_head = 0;  // the next byte to read
+    uint8_t queue_tail = 0;  // where the next byte goes
+};
 
-// ESCDELAY where it is a plain number of milliseconds in bounds.
-void take_escape_pause()
-{
-    const char* text = getenv("ESCDELAY");
-    if (text == nullptr || *text == '\0')
-        return;
-    int ms = 0;
-    for (; *text != '\0'; ++text) {
-        if (*text < '0' || *text > '9')
-            return;
-        ms = ms * 10 + (*text - '0');
-        if (ms > longest_escape_pause_ms)
-            return;
-    }
-    escape_pause_ms = ms;
-}
-
-// The terminal the menu is drawn on, or standard input where that is not
-// a terminal and none opens.
-int keys = -1;
-bool keys_from_terminal = false;
-bool at_end = false;
-termios original;
-bool changed = false;
-KeyDecoder decoder;
-
-// Decoded key bytes; a key's two bytes always enter together.
-uint8_t queue[256];
-uint8_t queue_head = 0, queue_tail = 0;
+Keyboard keyboard;
 
 void push_key(const DecodedKey& key)
 {
-    queue[queue_tail++] = key.first;
+    keyboard.queue[keyboard.queue_tail++] = key.first;
     if (key.first == 0)
-        queue[queue_tail++] = key.scan;
+        keyboard.queue[keyboard.queue_tail++] = key.scan;
     if (key.first == 0 && key.scan == scan::mouse_press) {
-        queue[queue_tail++] = key.row;
-        queue[queue_tail++] = key.col;
+        keyboard.queue[keyboard.queue_tail++] = key.row;
+        keyboard.queue[keyboard.queue_tail++] = key.col;
     }
 }
 
@@ -68,14 +49,14 @@ void feed(const uint8_t* bytes, ssize_t count)
 {
     DecodedKey key;
     for (ssize_t i = 0; i < count; ++i)
-        if (decode_key_byte(decoder, bytes[i], key))
+        if (decode_key_byte(keyboard.decoder, bytes[i], key))
             push_key(key);
 }
 
 void pause_ended()
 {
     DecodedKey key;
-    if (decode_pause(decoder, key))
+    if (decode_pause(keyboard.decoder, key))
         push_key(key);
 }
 
@@ -93,10 +74,10 @@ bool readable_within_pause()
 {
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
-    for (int left = escape_pause_ms;;) {
-        if (wait_readable(at_end ? -1 : keys, left))
+    for (int left = keyboard.escape_pause_ms;;) {
+        if (wait_readable(keyboard.at_end ? -1 : keyboard.keys, left))
             return true;
-        left = escape_pause_ms - milliseconds_since(start);
+        left = keyboard.escape_pause_ms - milliseconds_since(start);
         if (left <= 0)
             return false;
     }
@@ -105,24 +86,24 @@ bool readable_within_pause()
 // One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
-    if (decoder_awaits_pause(decoder)) {
+    if (decoder_awaits_pause(keyboard.decoder)) {
         if (!readable_within_pause()) {
             pause_ended();
             return;
         }
-    } else if (!wait_readable(at_end ? -1 : keys, timeout_ms)) {
+    } else if (!wait_readable(keyboard.at_end ? -1 : keyboard.keys, timeout_ms)) {
         return;
     }
     // One byte at a time: whatever follows the key that ends the menu stays
     // unread, in order, for whoever reads next.
     uint8_t byte;
-    ssize_t count = read(keys, &byte, 1);
+    ssize_t count = read(keyboard.keys, &byte, 1);
     if (count > 0) {
         feed(&byte, count);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         // No key can come any more (the end of input, a hang-up, a descriptor
         // that cannot be read): an unfinished sequence before it is Escape.
-        at_end = true;
+        keyboard.at_end = true;
         pause_ended();
     }
 }
@@ -131,19 +112,18 @@ void wait_for_bytes(int timeout_ms)
 
 void hold_keyboard()
 {
-    static bool chosen = false;
-    if (!chosen) {
-        chosen = true;
-        take_escape_pause();
-        decoder.mouse_wanted = mouse_wanted();
-        keys = chosen_terminal().keys;
-        keys_from_terminal = chosen_terminal().keys_from_terminal && isatty(keys);
+    if (!keyboard.chosen) {
+        keyboard.chosen = true;
+        keyboard.escape_pause_ms = escape_pause_from(environment_value("ESCDELAY"));
+        keyboard.decoder.mouse_wanted = mouse_wanted();
+        keyboard.keys = chosen_terminal().keys;
+        keyboard.keys_from_terminal = chosen_terminal().keys_from_terminal && isatty(keyboard.keys);
     }
-    if (!keys_from_terminal)
+    if (!keyboard.keys_from_terminal)
         return;
-    if (!changed && tcgetattr(keys, &original) != 0)
+    if (!keyboard.changed && tcgetattr(keyboard.keys, &keyboard.original) != 0)
         return;
-    termios raw = original;
+    termios raw = keyboard.original;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
     // The picture goes out as it is sent: no case mapping, no CR made LF.
@@ -151,17 +131,17 @@ void hold_keyboard()
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps whatever was typed before the menu appeared.
-    changed = tcsetattr(keys, TCSANOW, &raw) == 0 || changed;
+    keyboard.changed = tcsetattr(keyboard.keys, TCSANOW, &raw) == 0 || keyboard.changed;
 }
 
 bool keyboard_takes_mouse()
 {
-    return changed && decoder.mouse_wanted;
+    return keyboard.changed && keyboard.decoder.mouse_wanted;
 }
 
 void release_keyboard()
 {
-    if (!changed)
+    if (!keyboard.changed)
         return;
     // With the stop signal for a background terminal held off, the modes can
     // be given back even where the program was put in the background.
@@ -169,29 +149,29 @@ void release_keyboard()
     sigemptyset(&stop);
     sigaddset(&stop, SIGTTOU);
     sigprocmask(SIG_BLOCK, &stop, &before);
-    tcsetattr(keys, TCSANOW, &original);
+    tcsetattr(keyboard.keys, TCSANOW, &keyboard.original);
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    changed = false;
+    keyboard.changed = false;
 }
 
 bool key_available()
 {
     act_on_signals();  // however fast keys come
-    if (queue_head == queue_tail)
+    if (keyboard.queue_head == keyboard.queue_tail)
         wait_for_bytes(milliseconds_to_next_second());
-    return queue_head != queue_tail;
+    return keyboard.queue_head != keyboard.queue_tail;
 }
 
 uint8_t read_key()
 {
-    while (queue_head == queue_tail)
+    while (keyboard.queue_head == keyboard.queue_tail)
         wait_for_bytes(1000);
-    return queue[queue_head++];
+    return keyboard.queue[keyboard.queue_head++];
 }
 
 // Keys end with the input, once those read are taken: a file or pipe at
 // its end, a terminal that hung up or cannot be read.
 bool keys_ended()
 {
-    return at_end && queue_head == queue_tail;
+    return keyboard.at_end && keyboard.queue_head == keyboard.queue_tail;
 }

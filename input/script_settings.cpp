@@ -58,6 +58,14 @@ bool switched_on(const char* text)
     return !(text[0] == '0' && text[1] == '\0') && !is_false(text);
 }
 
+int escape_pause_from(const char* text)
+{
+    uint32_t ms = 0;
+    if (!whole_number(text, longest_escape_pause_ms, ms))
+        return usual_escape_pause_ms;
+    return static_cast<int>(ms);
+}
+
 ScriptSettings script_settings(uint8_t option_count)
 {
     ScriptSettings settings;

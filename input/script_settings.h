@@ -20,6 +20,13 @@ clock_seconds time_out_from(const char* text);
 // and "false" in any case.
 bool switched_on(const char* text);
 
+constexpr int usual_escape_pause_ms = 50;
+constexpr int longest_escape_pause_ms = 10000;
+// ESCDELAY, as for curses programs: how long a lone ESC waits for the rest
+// of a key's sequence, which slow links split; milliseconds, 0 to
+// longest_escape_pause_ms; else usual_escape_pause_ms.
+int escape_pause_from(const char* text);
+
 struct ScriptSettings {
     // The option the bar starts on, which a line-mode empty answer takes too.
     int16_t default_option = 1;

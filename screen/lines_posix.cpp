@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "screen/colour_posix.h"
+#include "screen/signals_posix.h"
+#include "screen/terminal_facts_posix.h"
 #include "screen/terminal_posix.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "screen/cp437.h"
 #include "screen/screen.h"
-#include "screen/terminal_posix.h"
+#include "screen/signals_posix.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -31,51 +31,48 @@ struct Combining {
     int length;
 };
 
+// The cells, apart from the rest of the screen's state: of their 1.6 MB a
+// menu touches a few pages, so they are cleared span by span, never whole.
 Cell cells[side][side];
 Combining combining[side][side];  // apart and untouched where no cell has any
-int rows = 25;
-int cols = 80;
-uint8_t cursor_row, cursor_col;
-// Where the terminal's cursor waits for a key, once the choice is marked.
-bool choice_marked = false;
-uint8_t choice_row, choice_col;
+char output[16384];               // bytes not sent yet, in pages touched only as they fill
 
-// Rows with cells that may differ from what is shown, and their spans.
-bool row_dirty[side];
-uint8_t dirty_from[side], dirty_to[side];
-// The span of each row that holds written cells: a repaint looks at no
-// other cell, so it touches little memory.
-bool row_written[side];
-uint8_t written_from[side], written_to[side];
-
-int tty = -1;
-bool drawn = false;  // any cell written
-
-// What the terminal's own cursor and colours are known to be; -1 unknown.
-int terminal_row = -1, terminal_col = -1;
-int terminal_attribute = -1;
-// Whether a colour was sent since the last reset: a repaint forgets which
-// colour the terminal has, not that it may have one.
-bool coloured = false;
-
-// Without colours the box shows plain and the bar in reverse video: any
-// attribute but the box's is the bar's.
-bool without_colour = false;
-int box_attribute = -1;
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
 
-// Bytes not sent yet.
-char output[16384];
-size_t output_used = 0;
-// Whether the terminal reports the mouse; read by a signal's handler too.
-volatile sig_atomic_t mouse_reported = 0;
+struct Screen {
+    int tty = -1;                  // where the screen is sent; nowhere where negative
+    int rows = 25;                 // the terminal's size, as last told
+    int cols = 80;                 // its width
+    uint8_t cursor_row = 0;        // where set_cursor parked the cursor
+    uint8_t cursor_col = 0;        // its column
+    bool choice_marked = false;    // whether the cursor waits on the choice
+    uint8_t choice_row = 0;        // the choice's first cell, once marked
+    uint8_t choice_col = 0;        // its column
+    bool row_dirty[side]{};        // rows with cells that may differ from what is shown
+    uint8_t dirty_from[side]{};    // the first column of each such row's span
+    uint8_t dirty_to[side]{};      // its last
+    bool row_written[side]{};      // rows that hold written cells: a repaint reads no other
+    uint8_t written_from[side]{};  // the first column of each such row's span
+    uint8_t written_to[side]{};    // its last
+    bool drawn = false;            // any cell written; not in the line mode
+    int terminal_row = -1;         // where the terminal's cursor is known to be; -1 unknown
+    int terminal_col = -1;         // its column
+    int terminal_attribute = -1;   // the colours it is known to show; -1 unknown
+    bool coloured = false;         // a colour sent since the last reset, known or not
+    bool without_colour = false;   // the box plain and the bar in reverse video
+    int box_attribute = -1;        // the box's, as told; any other is the bar's
+    size_t output_used = 0;        // how much of `output` waits to be sent
+    volatile sig_atomic_t mouse_reported = 0;  // the terminal reports the mouse; read by a handler
+};
+
+Screen screen;
 
 // The attribute the terminal is asked to show for a cell's attribute.
 uint8_t rendition(uint8_t attribute)
 {
-    if (!without_colour)
+    if (!screen.without_colour)
         return attribute;
-    return attribute == box_attribute ? plain : reverse;
+    return attribute == screen.box_attribute ? plain : reverse;
 }
 
 constexpr char reset[] = "\033[0m";
@@ -86,34 +83,34 @@ constexpr char mouse_off[] = "\033[?1006l\033[?1000l";
 // the terminal's cursor and colours are unknown from here on.
 void give_up_output()
 {
-    tcflush(tty, TCOFLUSH);
-    terminal_row = terminal_col = -1;
-    terminal_attribute = -1;
+    tcflush(screen.tty, TCOFLUSH);
+    screen.terminal_row = screen.terminal_col = -1;
+    screen.terminal_attribute = -1;
 }
 
 void send_output()
 {
     size_t done = 0;
-    while (done < output_used && tty >= 0) {
-        ssize_t n = write(tty, output + done, output_used - done);
+    while (done < screen.output_used && screen.tty >= 0) {
+        ssize_t n = write(screen.tty, output + done, screen.output_used - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR) && !wait_writable(tty)) {
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR) && !wait_writable(screen.tty)) {
             give_up_output();  // a terminal that stopped reading holds up no signal
             break;
         } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
             break;  // hung up: nothing more can be shown
         }
     }
-    output_used = 0;
+    screen.output_used = 0;
 }
 
 void emit(const char* bytes, size_t length)
 {
-    if (output_used + length > sizeof output)
+    if (screen.output_used + length > sizeof output)
         send_output();
     for (size_t i = 0; i < length; ++i)
-        output[output_used++] = bytes[i];
+        output[screen.output_used++] = bytes[i];
 }
 
 // Appends the decimal digits of n to `to`; returns how many.
@@ -161,7 +158,7 @@ size_t glyph(uint32_t character, char* to)
 // The cheapest way from where the terminal's cursor is to (row, col).
 void move_to(int row, int col)
 {
-    if (terminal_row == row && terminal_col == col)
+    if (screen.terminal_row == row && screen.terminal_col == col)
         return;
     Sequence best;
     best.add("\033[");  // an empty parameter is 1
@@ -172,31 +169,31 @@ void move_to(int row, int col)
         best.number(col + 1);
     }
     best.add('H');
-    if (terminal_row == row && terminal_col >= 0) {
+    if (screen.terminal_row == row && screen.terminal_col >= 0) {
         Sequence other;
         if (col == 0) {
             other.add('\r');
-        } else if (col > terminal_col) {
+        } else if (col > screen.terminal_col) {
             other.add("\033[");
-            if (col - terminal_col > 1)
-                other.number(col - terminal_col);
+            if (col - screen.terminal_col > 1)
+                other.number(col - screen.terminal_col);
             other.add('C');
             // Re-sending a few known cells in the current colours can beat a jump.
             char run[4 * 4];
             size_t cost = 0;
-            bool known = col - terminal_col <= 4;
-            for (int c = terminal_col; c < col && known; ++c) {
+            bool known = col - screen.terminal_col <= 4;
+            for (int c = screen.terminal_col; c < col && known; ++c) {
                 const Cell& cell = cells[row][c];
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
-                        rendition(attribute_of(cell.shown_value)) == terminal_attribute &&
+                        rendition(attribute_of(cell.shown_value)) == screen.terminal_attribute &&
                         !(character & (left_half | right_half)) && !cell.combined;
                 if (known)
                     cost += glyph(character, run + cost);
             }
             if (known && cost <= other.length && cost < best.length) {
                 emit(run, cost);
-                terminal_col = col;
+                screen.terminal_col = col;
                 return;
             }
         } else {
@@ -208,8 +205,8 @@ void move_to(int row, int col)
             best = other;
     }
     emit(best.bytes, best.length);
-    terminal_row = row;
-    terminal_col = col;
+    screen.terminal_row = row;
+    screen.terminal_col = col;
 }
 
 // PC colour order to ANSI order: blue is 1 on the PC and 4 in ANSI.
@@ -218,25 +215,25 @@ constexpr uint8_t ansi_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 void set_attribute(uint8_t wanted)
 {
     uint8_t attribute = rendition(wanted);
-    if (terminal_attribute == attribute)
+    if (screen.terminal_attribute == attribute)
         return;
-    if (without_colour) {
+    if (screen.without_colour) {
         if (attribute == plain)
             emit("\033[m", 3);
-        else if (terminal_attribute < 0)
+        else if (screen.terminal_attribute < 0)
             emit("\033[0;7m", 6);
         else
             emit("\033[7m", 4);
-        terminal_attribute = attribute;
-        coloured = true;
+        screen.terminal_attribute = attribute;
+        screen.coloured = true;
         return;
     }
     int fg = attribute & 0x0F, bg = attribute >> 4;
-    bool fg_changes = terminal_attribute < 0 || (terminal_attribute & 0x0F) != fg;
-    bool bg_changes = terminal_attribute < 0 || (terminal_attribute >> 4) != bg;
+    bool fg_changes = screen.terminal_attribute < 0 || (screen.terminal_attribute & 0x0F) != fg;
+    bool bg_changes = screen.terminal_attribute < 0 || (screen.terminal_attribute >> 4) != bg;
     Sequence sgr;
     sgr.add("\033[");
-    if (terminal_attribute < 0)
+    if (screen.terminal_attribute < 0)
         sgr.add("0;");  // whatever bold or underline was on before us goes
     if (fg_changes)
         sgr.number((fg & 8 ? 90 : 30) + ansi_colour[fg & 7]);
@@ -246,8 +243,8 @@ void set_attribute(uint8_t wanted)
         sgr.number((bg & 8 ? 100 : 40) + ansi_colour[bg & 7]);
     sgr.add('m');
     emit(sgr.bytes, sgr.length);
-    terminal_attribute = attribute;
-    coloured = true;
+    screen.terminal_attribute = attribute;
+    screen.coloured = true;
 }
 
 // Widens a row's span to take in the column.
@@ -265,7 +262,7 @@ void widen(bool& any, uint8_t& from, uint8_t& to, int col)
 
 void note_dirty(int row, int col)
 {
-    widen(row_dirty[row], dirty_from[row], dirty_to[row], col);
+    widen(screen.row_dirty[row], screen.dirty_from[row], screen.dirty_to[row], col);
 }
 
 // How a written cell shows. A wide character needs both halves side by side
@@ -277,7 +274,7 @@ Shape shape_at(int row, int col)
     uint32_t character = character_of(cells[row][col].value);
     if (character & left_half) {
         const Cell& next = cells[row][col + 1 < side ? col + 1 : col];
-        bool paired = col + 1 < cols && next.written &&
+        bool paired = col + 1 < screen.cols && next.written &&
                       character_of(next.value) == ((character & ~left_half) | right_half);
         return paired ? Shape::pair : Shape::blank;
     }
@@ -302,7 +299,7 @@ void forget_other_half(int row, int col, int width)
             other = c + 1;
         if (cell.shown && (shown & right_half) && c == col)
             other = c - 1;
-        if (other >= 0 && other < cols) {
+        if (other >= 0 && other < screen.cols) {
             cells[row][other].shown = false;
             if (cells[row][other].written)
                 note_dirty(row, other);
@@ -329,23 +326,23 @@ void show_cell(int row, int col, Shape shape)
         cells[row][c].shown_value = cells[row][c].value;
         cells[row][c].shown = true;
     }
-    if (col + width < cols) {
-        terminal_col = col + width;
+    if (col + width < screen.cols) {
+        screen.terminal_col = col + width;
     } else {
         // At the right margin the terminal's cursor position is its own.
-        terminal_row = terminal_col = -1;
+        screen.terminal_row = screen.terminal_col = -1;
     }
 }
 
 // Sends the row's dirty cells that the terminal does not show as they are.
 void flush_row(int row)
 {
-    while (row_dirty[row]) {
-        row_dirty[row] = false;
-        int from = dirty_from[row], to = dirty_to[row];
+    while (screen.row_dirty[row]) {
+        screen.row_dirty[row] = false;
+        int from = screen.dirty_from[row], to = screen.dirty_to[row];
         if (from > 0 && (character_of(cells[row][from].value) & right_half))
             --from;  // a wide character is sent whole, from its first half
-        for (int c = from; c <= to && c < cols; ++c) {
+        for (int c = from; c <= to && c < screen.cols; ++c) {
             const Cell& cell = cells[row][c];
             if (!cell.written)
                 continue;  // what the terminal showed before stays
@@ -364,16 +361,16 @@ void flush_row(int row)
 
 bool on_screen(int row, int col)
 {
-    return row < rows && col < cols;
+    return row < screen.rows && col < screen.cols;
 }
 
 // Sends every changed cell, then puts the terminal's cursor at (row, col).
 // Where nothing was drawn (the line mode) the terminal is left alone.
 void send_screen(int row, int col)
 {
-    if (tty < 0 || !drawn)
+    if (screen.tty < 0 || !screen.drawn)
         return;
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < screen.rows; ++r)
         flush_row(r);
     if (on_screen(row, col))
         move_to(row, col);
@@ -384,8 +381,8 @@ void send_screen(int row, int col)
 
 void set_cursor(int row, int col)
 {
-    cursor_row = static_cast<uint8_t>(row);
-    cursor_col = static_cast<uint8_t>(col);
+    screen.cursor_row = static_cast<uint8_t>(row);
+    screen.cursor_col = static_cast<uint8_t>(col);
 }
 
 // Every addressable cell is kept, also beyond the terminal's edges, so that
@@ -395,33 +392,34 @@ void put_cell(uint32_t character, int attribute)
     // The bar over a cell never written: the terminal keeps what it shows.
     if (character == unknown_character)
         return;
-    Cell& cell = cells[cursor_row][cursor_col];
+    Cell& cell = cells[screen.cursor_row][screen.cursor_col];
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
         cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
     cell.written = true;
-    drawn = true;
-    widen(row_written[cursor_row], written_from[cursor_row], written_to[cursor_row], cursor_col);
-    note_dirty(cursor_row, cursor_col);
+    screen.drawn = true;
+    widen(screen.row_written[screen.cursor_row], screen.written_from[screen.cursor_row],
+          screen.written_to[screen.cursor_row], screen.cursor_col);
+    note_dirty(screen.cursor_row, screen.cursor_col);
 }
 
 void set_box_attribute(int attribute)
 {
-    box_attribute = attribute & 0xFF;
+    screen.box_attribute = attribute & 0xFF;
 }
 
 void put_combining(const char* bytes, int length)
 {
-    combining[cursor_row][cursor_col] = Combining{bytes, length};
-    cells[cursor_row][cursor_col].combined = true;
-    cells[cursor_row][cursor_col].shown = false;
-    note_dirty(cursor_row, cursor_col);
+    combining[screen.cursor_row][screen.cursor_col] = Combining{bytes, length};
+    cells[screen.cursor_row][screen.cursor_col].combined = true;
+    cells[screen.cursor_row][screen.cursor_col].shown = false;
+    note_dirty(screen.cursor_row, screen.cursor_col);
 }
 
 // The terminal cannot be read back: what the program did not write is unknown.
 uint32_t get_cell()
 {
-    const Cell& cell = cells[cursor_row][cursor_col];
+    const Cell& cell = cells[screen.cursor_row][screen.cursor_col];
     return cell.written ? cell.value : 0x07000000 | unknown_character;
 }
 
@@ -429,68 +427,60 @@ void use_screen_descriptor(int fd, bool colours)
 {
     // Only the spans once written are cleared: the rest of the cells is
     // memory never touched, and stays so.
-    for (int r = 0; r < side; ++r) {
-        if (row_written[r])
-            for (int c = written_from[r]; c <= written_to[r]; ++c)
+    for (int r = 0; r < side; ++r)
+        if (screen.row_written[r])
+            for (int c = screen.written_from[r]; c <= screen.written_to[r]; ++c)
                 cells[r][c] = Cell{};
-        row_written[r] = row_dirty[r] = false;
-    }
-    tty = fd;
-    without_colour = !colours;
-    box_attribute = -1;
-    drawn = false;
-    choice_marked = false;
-    cursor_row = cursor_col = 0;
-    terminal_row = terminal_col = terminal_attribute = -1;
-    coloured = false;
-    mouse_reported = 0;
-    output_used = 0;
+    screen = Screen{};
+    screen.tty = fd;
+    screen.without_colour = !colours;
 }
 
 void set_screen_size(int rows_now, int cols_now)
 {
-    rows = rows_now < side ? rows_now : side;
-    cols = cols_now < side ? cols_now : side;
+    screen.rows = rows_now < side ? rows_now : side;
+    screen.cols = cols_now < side ? cols_now : side;
 }
 
 void mark_choice(int row, int col)
 {
-    choice_marked = true;
-    choice_row = static_cast<uint8_t>(row);
-    choice_col = static_cast<uint8_t>(col);
+    screen.choice_marked = true;
+    screen.choice_row = static_cast<uint8_t>(row);
+    screen.choice_col = static_cast<uint8_t>(col);
 }
 
 void flush_screen()
 {
-    bool at_choice = choice_marked && on_screen(choice_row, choice_col);
-    send_screen(at_choice ? choice_row : cursor_row, at_choice ? choice_col : cursor_col);
+    bool at_choice = screen.choice_marked && on_screen(screen.choice_row, screen.choice_col);
+    send_screen(at_choice ? screen.choice_row : screen.cursor_row,
+                at_choice ? screen.choice_col : screen.cursor_col);
 }
 
 void report_mouse()
 {
     emit(mouse_on, sizeof mouse_on - 1);
-    mouse_reported = 1;
+    screen.mouse_reported = 1;
 }
 
 void release_screen()
 {
     // Nothing drawn yet (a background job stops before it draws): the
     // terminal's cursor stays where it is.
-    if (!drawn)
+    if (!screen.drawn)
         return;
-    send_screen(cursor_row, cursor_col);
-    if (mouse_reported) {
+    send_screen(screen.cursor_row, screen.cursor_col);
+    if (screen.mouse_reported) {
         emit(mouse_off, sizeof mouse_off - 1);
-        mouse_reported = 0;
+        screen.mouse_reported = 0;
     }
     // Sent again where the terminal stopped taking output and lost it.
-    if (coloured) {
+    if (screen.coloured) {
         emit(reset, sizeof reset - 1);
-        terminal_attribute = -1;
-        coloured = false;
+        screen.terminal_attribute = -1;
+        screen.coloured = false;
     }
-    if (on_screen(cursor_row, cursor_col))
-        move_to(cursor_row, cursor_col);
+    if (on_screen(screen.cursor_row, screen.cursor_col))
+        move_to(screen.cursor_row, screen.cursor_col);
     send_output();
 }
 
@@ -498,37 +488,37 @@ void release_screen_at_once()
 {
     // The cursor may be waiting on the choice: it goes back where it was parked.
     Sequence last;
-    if (mouse_reported)
+    if (screen.mouse_reported)
         last.add(mouse_off);
-    if (coloured)
+    if (screen.coloured)
         last.add(reset);
-    if (choice_marked) {
+    if (screen.choice_marked) {
         last.add("\033[");
-        last.number(cursor_row + 1);
+        last.number(screen.cursor_row + 1);
         last.add(';');
-        last.number(cursor_col + 1);
+        last.number(screen.cursor_col + 1);
         last.add('H');
     }
-    if (tty < 0 || last.length == 0)
+    if (screen.tty < 0 || last.length == 0)
         return;
-    if (write(tty, last.bytes, last.length) == static_cast<ssize_t>(last.length))
+    if (write(screen.tty, last.bytes, last.length) == static_cast<ssize_t>(last.length))
         return;
-    tcflush(tty, TCOFLUSH);
-    ssize_t sent = write(tty, last.bytes, last.length);
+    tcflush(screen.tty, TCOFLUSH);
+    ssize_t sent = write(screen.tty, last.bytes, last.length);
     static_cast<void>(sent);  // nothing else can be done from here
 }
 
 void repaint_screen()
 {
-    for (int r = 0; r < rows; ++r) {
-        if (!row_written[r])
+    for (int r = 0; r < screen.rows; ++r) {
+        if (!screen.row_written[r])
             continue;
-        for (int c = written_from[r]; c <= written_to[r]; ++c)
+        for (int c = screen.written_from[r]; c <= screen.written_to[r]; ++c)
             cells[r][c].shown = false;
-        row_dirty[r] = true;
-        dirty_from[r] = written_from[r];
-        dirty_to[r] = written_to[r];
+        screen.row_dirty[r] = true;
+        screen.dirty_from[r] = screen.written_from[r];
+        screen.dirty_to[r] = screen.written_to[r];
     }
-    terminal_row = terminal_col = -1;
-    terminal_attribute = -1;
+    screen.terminal_row = screen.terminal_col = -1;
+    screen.terminal_attribute = -1;
 }

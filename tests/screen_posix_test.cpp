@@ -20,7 +20,7 @@
 #include "popup/texts.h"
 #include "screen/screen.h"
 #include "screen/screen_posix.h"
-#include "screen/terminal_posix.h"
+#include "screen/signals_posix.h"
 
 namespace {
 

@@ -40,6 +40,22 @@ TEST(ScriptSettings, TimeOutIsWholeSecondsUpToADayOr300)
     }
 }
 
+TEST(ScriptSettings, EscapePauseIsMillisecondsUpTo10000Or50)
+{
+    const struct {
+        const char* text;
+        int ms;
+    } cases[] = {
+        {nullptr, 50}, {"", 50},      {"0", 0},           {"200", 200}, {"10000", 10000},
+        {"10001", 50}, {"99999", 50}, {"4294967496", 50},  // 200 past 32 bits
+        {"-1", 50},    {"+200", 50},  {"200ms", 50},      {"0.5", 50},  {"abc", 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(escape_pause_from(c.text), c.ms);
+    }
+}
+
 // PICKMENU_MOUSE and ACCESSIBLE.
 TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0AndFalse)
 {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/colour_posix.h"
+#include "screen/terminal_facts_posix.h"
 #include "screen/terminfo_posix.h"
 
 namespace {

@@ -15,7 +15,7 @@ std::string bar_rows(const Screen& screen, const Menu& menu)
         int bar = 0;
         int plain = 0;
         for (int col = menu.left + 1; col < menu.left + menu.width - 1; ++col) {
-            uint8_t attribute = screen.cells[menu.top + 2 + k][col].attribute;
+            uint8_t attribute = screen.at(menu.top + 2 + k, col).attribute;
             bar += attribute == bar_attribute;
             plain += attribute == box_attribute;
         }

@@ -8,15 +8,14 @@
 
 namespace {
 
-// The BIOS finds cell (row, col) of page 0 at row * 80 + col from the
-// page's start, also for a column beyond 79: column 255 of row r shows at
-// row r + 3, column 15. Rows beyond the page are not on the screen.
-Cell* bios_cell(Screen& screen, int row, int col)
+// The cell at a position of the program's, none off the screen.
+Cell* screen_cell(Screen& screen, int row, int col)
 {
-    int index = (row & 0xFF) * screen_cols + (col & 0xFF);
-    if (index >= screen_rows * screen_cols)
+    row &= 0xFF;
+    col &= 0xFF;
+    if (row >= screen.rows || col >= screen.cols)
         return nullptr;
-    return &screen.cells[index / screen_cols][index % screen_cols];
+    return &screen.at(row, col);
 }
 
 std::string describe(const Cell& cell)
@@ -33,13 +32,15 @@ bool operator==(const Cell& a, const Cell& b)
     return a.character == b.character && a.attribute == b.attribute;
 }
 
-Screen pattern_screen()
+Screen pattern_screen(int cols, int rows)
 {
-    Screen screen{};
-    for (int i = 0; i < screen_rows * screen_cols; ++i)
-        screen.cells[i / screen_cols][i % screen_cols] = {
-            static_cast<uint8_t>(0x21 + i % 94), static_cast<uint8_t>(0x07 | (i / 80 % 7) << 4)};
-    screen.cursor_row = 24;
+    Screen screen;
+    screen.rows = rows;
+    screen.cols = cols;
+    for (int i = 0; i < text_memory_cells; ++i)
+        screen.memory.push_back(
+            {static_cast<uint8_t>(0x21 + i % 94), static_cast<uint8_t>(0x07 | (i / 80 % 7) << 4)});
+    screen.cursor_row = rows - 1;
     screen.cursor_col = 0;
     return screen;
 }
@@ -72,30 +73,38 @@ void paint(Screen& screen, const Painted& painted, uint8_t attribute)
     std::string bytes = painted.text;
     utf8_to_cp437(bytes.data());
     for (size_t i = 0; i < std::strlen(bytes.c_str()); ++i)
-        if (Cell* cell = bios_cell(screen, painted.row, painted.col + static_cast<int>(i)))
+        if (Cell* cell = screen_cell(screen, painted.row, painted.col + static_cast<int>(i)))
             *cell = {static_cast<uint8_t>(bytes[i]), attribute};
 }
 
 void swap_attributes(Screen& screen, int row, int col, int count)
 {
     for (int i = 0; i < count; ++i)
-        if (Cell* cell = bios_cell(screen, row, col + i))
+        if (Cell* cell = screen_cell(screen, row, col + i))
             cell->attribute = static_cast<uint8_t>(cell->attribute << 4 | cell->attribute >> 4);
 }
 
 std::string differences(const Screen& expected, const Screen& actual)
 {
     std::ostringstream out;
+    if (expected.rows != actual.rows || expected.cols != actual.cols ||
+        expected.memory.size() != actual.memory.size())
+        return "size: expected " + std::to_string(expected.cols) + " x " +
+               std::to_string(expected.rows) + ", got " + std::to_string(actual.cols) + " x " +
+               std::to_string(actual.rows) + '\n';
+    int on_screen = expected.rows * expected.cols;
     int shown = 0;
-    for (int row = 0; row < screen_rows; ++row)
-        for (int col = 0; col < screen_cols; ++col) {
-            const Cell& want = expected.cells[row][col];
-            const Cell& got = actual.cells[row][col];
-            if (want == got || ++shown > 20)
-                continue;
-            out << "row " << row << ", col " << col << ": expected " << describe(want) << ", got "
-                << describe(got) << '\n';
-        }
+    for (int i = 0; i < static_cast<int>(expected.memory.size()); ++i) {
+        const Cell& want = expected.memory[static_cast<size_t>(i)];
+        const Cell& got = actual.memory[static_cast<size_t>(i)];
+        if (want == got || ++shown > 20)
+            continue;
+        if (i < on_screen)
+            out << "row " << i / expected.cols << ", col " << i % expected.cols;
+        else
+            out << "cell " << i - on_screen << " behind the screen";
+        out << ": expected " << describe(want) << ", got " << describe(got) << '\n';
+    }
     if (shown > 20)
         out << "... " << shown - 20 << " more cells differ\n";
     if (expected.cursor_row != actual.cursor_row || expected.cursor_col != actual.cursor_col)
@@ -108,12 +117,12 @@ std::string text_at(const Screen& screen, int row, int col, int length)
 {
     std::string text;
     for (int i = 0; i < length; ++i)
-        text += static_cast<char>(screen.cells[row][col + i].character);
+        text += static_cast<char>(screen.at(row, col + i).character);
     return text;
 }
 
 std::string row_text(const Screen& screen, int row)
 {
-    std::string text = text_at(screen, row, 0, screen_cols);
+    std::string text = text_at(screen, row, 0, screen.cols);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }

@@ -95,14 +95,17 @@ int DosSession::exit_code(const std::string& name) const
 bool DosSession::screen(const std::string& name, Screen& screen) const
 {
     std::string bytes = file(name + ".SCR");
-    if (bytes.size() != screen_rows * screen_cols * 2 + 2)
+    if (bytes.size() != 4 + text_memory_cells * 2)
         return false;
-    for (int i = 0; i < screen_rows * screen_cols; ++i)
-        screen.cells[i / screen_cols][i % screen_cols] = {static_cast<uint8_t>(bytes[2 * i]),
-                                                          static_cast<uint8_t>(bytes[2 * i + 1])};
-    screen.cursor_row = static_cast<uint8_t>(bytes[4000]);
-    screen.cursor_col = static_cast<uint8_t>(bytes[4001]);
-    return true;
+    screen.rows = static_cast<uint8_t>(bytes[0]);
+    screen.cols = static_cast<uint8_t>(bytes[1]);
+    screen.cursor_row = static_cast<uint8_t>(bytes[2]);
+    screen.cursor_col = static_cast<uint8_t>(bytes[3]);
+    screen.memory.clear();
+    for (size_t i = 4; i < bytes.size(); i += 2)
+        screen.memory.push_back(
+            {static_cast<uint8_t>(bytes[i]), static_cast<uint8_t>(bytes[i + 1])});
+    return screen.rows * screen.cols <= text_memory_cells;
 }
 
 std::string run_name(const char* prefix, size_t index)

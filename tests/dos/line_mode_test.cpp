@@ -114,10 +114,10 @@ void expect_lines(const DosSession& dos, const std::string& name,
     EXPECT_EQ(dos.file(name + ".OUT"), "") << "written on standard output";
     Screen screen{};
     ASSERT_TRUE(dos.screen(name, screen));
-    EXPECT_EQ(screen.cursor_row, screen_rows - 1);
+    EXPECT_EQ(screen.cursor_row, screen.rows - 1);
     EXPECT_EQ(screen.cursor_col, 0);
-    EXPECT_EQ(row_text(screen, screen_rows - 1), "");
-    int first = screen_rows - 1 - static_cast<int>(rows.size());
+    EXPECT_EQ(row_text(screen, screen.rows - 1), "");
+    int first = screen.rows - 1 - static_cast<int>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         int row = first + static_cast<int>(i);
         std::string text = i == 0 ? text_at(screen, row, 0, static_cast<int>(rows[0].size()))
@@ -125,9 +125,9 @@ void expect_lines(const DosSession& dos, const std::string& name,
         EXPECT_EQ(text, rows[i]) << "row " << row;
     }
     // No cell was written with an attribute of its own: no BIOS cell writes.
-    for (int row = 0; row < screen_rows; ++row)
-        for (int col = 0; col < screen_cols; ++col)
-            ASSERT_NE(screen.cells[row][col].attribute, box_attribute) << row << "," << col;
+    for (int row = 0; row < screen.rows; ++row)
+        for (int col = 0; col < screen.cols; ++col)
+            ASSERT_NE(screen.at(row, col).attribute, box_attribute) << row << "," << col;
 }
 
 class LineMode : public ::testing::TestWithParam<size_t> {};

@@ -74,7 +74,7 @@ TEST_P(MousePointer, NeverPutsBackACellFromBeforeTheBox)
     std::string wrong = differences(expected, screen);
     EXPECT_TRUE(wrong.empty()) << "pointer hidden:\n" << wrong;
 
-    Cell& pointer = expected.cells[c.row][c.col];
+    Cell& pointer = expected.at(c.row, c.col);
     pointer.attribute = under_pointer(pointer.attribute);
     ASSERT_TRUE(dos.screen(name + "S", screen));
     wrong = differences(expected, screen);

@@ -1,4 +1,4 @@
-#include "screen/colour_posix.h"
+#include "screen/terminal_facts_posix.h"
 
 #include <cstdlib>
 #include <cstring>
