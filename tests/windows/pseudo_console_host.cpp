@@ -8,7 +8,10 @@
 // Standard output is what the console sends the terminal, as it comes.
 // PSEUDO_CONSOLE_INPUT_MODE (hex) is the console's input mode before the
 // program, as a host may leave it; PSEUDO_CONSOLE_MODES names a file that
-// gets "input output code-page" (hex, hex, decimal) before and after it.
+// gets a line before the program and one after it: the input mode, the
+// output mode (both hex), the output code page and the cursor's column and
+// row in the window. `pseudo_console_host -` is the launcher alone, in the
+// console it runs in: it outlives a Ctrl-C that ends the program.
 // The exit code is the program's; 120 and up where the host failed.
 #include <windows.h>
 
@@ -91,7 +94,11 @@ void note_modes(FILE* file, HANDLE input, HANDLE output)
     DWORD input_mode = 0, output_mode = 0;
     GetConsoleMode(input, &input_mode);
     GetConsoleMode(output, &output_mode);
-    std::fprintf(file, "%lX %lX %u\n", input_mode, output_mode, GetConsoleOutputCP());
+    CONSOLE_SCREEN_BUFFER_INFO info = {};
+    GetConsoleScreenBufferInfo(output, &info);
+    std::fprintf(file, "%lX %lX %u %d %d\n", input_mode, output_mode, GetConsoleOutputCP(),
+                 info.dwCursorPosition.X - info.srWindow.Left,
+                 info.dwCursorPosition.Y - info.srWindow.Top);
 }
 
 WCHAR command_line[32768];

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -242,17 +243,23 @@ TEST(PseudoConsole, DISABLED_WideTextsShowOnceWithTheFrameClosed)
 }
 
 // The console's modes and output code page, as the host noted them before
-// the program and after it: "input output code-page".
+// the program and after it: "input output code-page"; and the cursor after.
 struct Modes {
     std::string before, after;
+    std::pair<int, int> cursor{-1, -1};
 };
 
 Modes modes_noted(const std::string& file)
 {
     std::ifstream noted(file);
     Modes modes;
-    std::getline(noted, modes.before);
-    std::getline(noted, modes.after);
+    int col, row;
+    for (std::string* line : {&modes.before, &modes.after}) {
+        std::string input, output, code_page;
+        if (noted >> input >> output >> code_page >> col >> row)
+            *line = input + " " + output + " " + code_page;
+    }
+    modes.cursor = {row, col};
     return modes;
 }
 
@@ -279,6 +286,7 @@ TEST_P(GivenBack, TheConsolesModesAndCursor)
     Modes modes = modes_noted(file);
     EXPECT_NE(modes.before, "");
     EXPECT_EQ(modes.after, modes.before);
+    EXPECT_EQ(modes.cursor, c.cursor);
     EXPECT_EQ(console.cursor(), c.cursor) << console.screen_text();
     std::remove(file.c_str());
 }
