@@ -124,6 +124,8 @@ void hold_keyboard()
     if (!keyboard.changed && tcgetattr(keyboard.keys, &keyboard.original) != 0)
         return;
     termios raw = keyboard.original;
+    // Without IEXTEN, Ctrl-V and Ctrl-O are keys, and on macOS and the BSDs
+    // Ctrl-T prints no status line over the box, Ctrl-Y stops nothing.
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
     // The picture goes out as it is sent: no case mapping, no CR made LF.
