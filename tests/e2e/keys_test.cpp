@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/menu_run.h"
-#include "tests/key_cases.h"
+#include "tests/support/key_cases.h"
 
 namespace {
 

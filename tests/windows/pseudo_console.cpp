@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/pc_colour.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -23,9 +25,7 @@ int pc_colour(const VTermColor& colour, bool is_fg)
         return is_fg ? 7 : 0;
     if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15)
         return -1;
-    // Red and blue trade bits.
-    int i = colour.indexed.idx;
-    return (i & 0xA) | (i & 1) << 2 | (i & 4) >> 2;
+    return pc_colour_of_ansi(colour.indexed.idx);
 }
 
 std::string utf8(uint32_t c)

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/key_cases.h"
-#include "tests/pictures.h"
+#include "tests/support/key_cases.h"
+#include "tests/support/pictures.h"
 #include "tests/windows/pseudo_console.h"
 
 namespace {
