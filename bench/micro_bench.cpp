@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "input/key_decoder.h"
 #include "popup/box.h"
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
-#include "input/key_decoder.h"
 #include "tests/draw.h"
 #include "tests/fake_screen.h"
 
@@ -65,7 +65,7 @@ void drawing(benchmark::State& state, const Words* call)
     for (auto _ : state) {
         before = fake_screen::calls();
         draw_box(popup);
-        draw_texts(popup, args.argv.data() + 5);
+        draw_texts(popup, args.argv.data() + title_argument);
         benchmark::ClobberMemory();
     }
     count_calls(state, before);
@@ -77,7 +77,7 @@ void painting(benchmark::State& state, const Words* call)
     long before = 0;
     for (auto _ : state) {
         before = fake_screen::calls();
-        paint_highlight(popup);  // twice restores the row: the state repeats
+        paint_highlight(popup, 1);  // twice restores the row: the state repeats
         benchmark::ClobberMemory();
     }
     count_calls(state, before);
@@ -86,13 +86,14 @@ void painting(benchmark::State& state, const Words* call)
 void moving(benchmark::State& state, const Words* call)
 {
     PopupLayout popup = draw_call(*call);
-    paint_highlight(popup);
+    paint_highlight(popup, 1);
+    int previous = 1;
     long before = 0;
     for (auto _ : state) {
-        popup.selected = static_cast<int16_t>(popup.previous % popup.option_count + 1);
+        int selected = previous % popup.option_count + 1;
         before = fake_screen::calls();
-        move_highlight(popup);
-        popup.previous = popup.selected;
+        move_highlight(popup, previous, selected);
+        previous = selected;
         benchmark::ClobberMemory();
     }
     count_calls(state, before);

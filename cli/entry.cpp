@@ -1,21 +1,19 @@
 #include "cli/entry.h"
 
 #include "cli/standard_output.h"
+#include "input/script_settings.h"
+#include "menu/line_mode.h"
+#include "menu/wait_for_choice.h"
 #include "popup/box.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
 #include "screen/lines.h"
-#include "menu/line_mode.h"
-#include "input/script_settings.h"
-#include "menu/wait_for_choice.h"
 
 namespace {
 
 const char usage_text[] =
     "\nUsage: \n\tPICKMENU <Row> <Col> <Foreground color> <Background color> <Title>\n"
     "\t\t <List of options (> 1 and < 11)>\n";
-
-PopupLayout popup;
 
 }  // namespace
 
@@ -30,16 +28,13 @@ int pickmenu_main(int argc, char* const* argv)
         write_standard_output(usage_text);
         return -2;
     }
-    // Reset on every call: the tests and the fuzzer run the whole program many
-    // times in one process, and each run starts from the start values, as a
-    // new process does.
-    popup = PopupLayout{};
+    PopupLayout popup;
     compute_layout(popup, argc, argv);
-    take_script_settings(popup);
-    popup.selected = popup.previous = popup.default_option;
+    const ScriptSettings settings = script_settings(popup.option_count);
+    char* const* texts = argv + title_argument;
     if (lines_asked_for() || lines_needed())
-        return answer_by_lines(popup, argv + 5);
+        return answer_by_lines(popup, settings, texts);
     draw_box(popup);
-    draw_texts(popup, argv + 5);
-    return wait_for_choice(popup, argv + 5);
+    draw_texts(popup, texts);
+    return wait_for_choice(popup, settings, texts);
 }

@@ -1,6 +1,6 @@
+#include "cli/console_hold_windows.h"
 #include "cli/entry.h"
 #include "cli/split_command_line.h"
-#include "input/keyboard_windows.h"
 
 #include <windows.h>
 
@@ -74,7 +74,9 @@ int main()
     if (count > max_args)
         count = max_args;
     if (argument_count_valid(count))
-        hold_keyboard();
+        hold_console();
+    int status = pickmenu_main(count, args);
+    release_console();
     // ERRORLEVEL sees the low 8 bits, as DOS shows them: -1 is 255, -2 is 254.
-    return pickmenu_main(count, args) & 0xFF;
+    return status & 0xFF;
 }

@@ -1,6 +1,6 @@
 #include "cli/standard_output.h"
 
-#include <cstddef>
+#include "dos/services_dos.h"
 
 namespace {
 
@@ -8,15 +8,8 @@ constexpr int standard_output_handle = 1;
 
 void write_bytes(const char* bytes, size_t count)
 {
-    if (count == 0)
-        return;
-    // Function 40h, write to a handle: DOS reads DS:DX, which is where the
-    // bytes are, since every segment register holds the same segment here.
-    int result = 0x4000;
-    asm volatile("int $0x21"
-                 : "+a"(result)
-                 : "b"(standard_output_handle), "c"(count), "d"(bytes)
-                 : "cc", "memory");
+    if (count != 0)
+        dos_write(standard_output_handle, bytes, count);
 }
 
 }  // namespace

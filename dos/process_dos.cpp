@@ -1,9 +1,6 @@
 #include "dos/process_dos.h"
 
-#include <cstdint>
-
-// Placed at address 0 by the linker script.
-extern "C" const uint8_t program_segment_prefix[256];
+#include "dos/services_dos.h"
 
 namespace {
 

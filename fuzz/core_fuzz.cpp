@@ -4,13 +4,13 @@
 #include "cli/entry.h"
 #include "cli/standard_output.h"
 #include "fuzz/fuzz_text.h"
-#include "popup/popup_layout.h"
-#include "screen/screen.h"
-#include "screen/lines.h"
 #include "input/clock.h"
 #include "input/environment.h"
 #include "input/keyboard.h"
 #include "input/scan_codes.h"
+#include "popup/popup_layout.h"
+#include "screen/lines.h"
+#include "screen/screen.h"
 
 // The whole program over a screen smaller than every position the core can
 // address, a scripted keyboard and a clock that steps as the script says.
@@ -69,7 +69,8 @@ void write_cell(int row, int col, Cell cell)
     }
     stored[i] = cell;
 }
-int choice_row;  // where mark_choice put the choice
+int choice_row;     // where mark_choice put the choice
+int box_attribute;  // as set_box_attribute took it; -1 before
 enum class Last { none, cursor, read, write } last_call;
 
 bool on_screen(int row, int col)
@@ -186,7 +187,7 @@ struct RowState {
 RowState row_state(int option)
 {
     RowState state;
-    int r = (layout.top + 2 + option) & 0xFF;
+    int r = option_row(layout, option);
     for (int i = 0; r < rows && i < layout.width - 2; ++i) {
         int c = (layout.left + 1 + i) & 0xFF;
         if (c >= cols)
@@ -210,7 +211,7 @@ bool bar_on(int option)
 {
     int not_plain = 0;
     for (int k = 1; k <= layout.option_count; ++k) {
-        int r = (layout.top + 2 + k) & 0xFF;
+        int r = option_row(layout, k);
         if (row_changed[r]) {
             states[k] = row_state(k);
             row_changed[r] = false;
@@ -252,11 +253,17 @@ void set_cursor(int row, int col)
     last_call = Last::cursor;
 }
 
+void set_box_attribute(int attribute)
+{
+    FUZZ_REQUIRE(valid_call && !drawn);
+    box_attribute = attribute;
+}
+
 void put_cell(uint32_t character, int attribute)
 {
     // Every write is at a cursor just set, or writes back the cell just read.
     FUZZ_REQUIRE(last_call == Last::cursor || last_call == Last::read);
-    FUZZ_REQUIRE(valid_call);
+    FUZZ_REQUIRE(valid_call && box_attribute == layout.attribute);
     FUZZ_REQUIRE(drawn ? in_bar_cells(cursor_row, cursor_col) : in_box_rows(cursor_row));
     last_call = Last::write;
     if (on_screen(cursor_row, cursor_col))
@@ -310,7 +317,7 @@ bool key_available()
     FUZZ_REQUIRE(cursor_row == 0 && cursor_col == 0);
     FUZZ_REQUIRE(now < first_reading + time_out);
     FUZZ_REQUIRE(bar_on_selection());
-    FUZZ_REQUIRE(choice_row == ((layout.top + 2 + selection) & 0xFF));
+    FUZZ_REQUIRE(choice_row == option_row(layout, selection));
     int c = next_script_byte();
     if (c < 0) {
         now = first_reading + time_out;
@@ -412,6 +419,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     last_call = Last::none;
     cursor_row = cursor_col = 0;
     choice_row = -1;
+    box_attribute = -1;
     output.clear();
 
     int status = pickmenu_main(argc, argv.data());

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "fuzz/fuzz_text.h"
-#include "popup/popup_layout.h"
-#include "screen/screen.h"
-#include "screen/lines.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
-#include "menu/line_mode.h"
 #include "input/scan_codes.h"
+#include "menu/line_mode.h"
+#include "popup/popup_layout.h"
+#include "screen/lines.h"
+#include "screen/screen.h"
 
 // The line mode over a scripted keyboard and a clock that steps when no key
 // comes. Checked: the status is what a plain model of the answer rules
@@ -153,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     PopupLayout popup;
     popup.option_count = static_cast<uint8_t>(2 + data[0] % 9);
-    popup.selected = popup.previous = static_cast<int16_t>(1 + data[1] % popup.option_count);
+    ScriptSettings settings;
+    settings.default_option = static_cast<int16_t>(1 + data[1] % popup.option_count);
     auto title = fuzz_text(data + 2, size - 2);
     size_t used = 2 + strlen(title.get()) + 1;
     char option[] = "Option";
@@ -167,9 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bytes_due = 0;
     model = Model{};
     model.options = popup.option_count;
-    model.start = popup.selected;
+    model.start = settings.default_option;
 
-    int status = answer_by_lines(popup, texts);
+    int status = answer_by_lines(popup, settings, texts);
 
     if (model.status == -3)
         model.status = 0;  // the keys ended, or the time-out came

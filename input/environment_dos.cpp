@@ -1,25 +1,12 @@
 #include "input/environment.h"
 
-#include <cstdint>
-
-// Placed at address 0 by the linker script.
-extern "C" const uint8_t program_segment_prefix[256];
+#include "dos/services_dos.h"
 
 namespace {
 
 constexpr int environment_segment_offset = 0x2C;
 // DOS keeps the block within 32 KB; a block without its ending stops here.
 constexpr uint16_t block_limit = 32768;
-
-uint8_t environment_byte(uint16_t segment, uint16_t offset)
-{
-    uint8_t byte;
-    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0"
-                 : "=q"(byte)
-                 : "r"(segment), "b"(offset)
-                 : "memory");
-    return byte;
-}
 
 }  // namespace
 
@@ -35,17 +22,17 @@ const char* environment_value(const char* name)
     if (segment == 0)
         return nullptr;
     uint16_t at = 0;
-    while (at < block_limit && environment_byte(segment, at) != 0) {
+    while (at < block_limit && far_read<uint8_t>(segment, at) != 0) {
         const char* wanted = name;
-        while (*wanted != '\0' && environment_byte(segment, at) == static_cast<uint8_t>(*wanted)) {
+        while (*wanted != '\0' && far_read<uint8_t>(segment, at) == static_cast<uint8_t>(*wanted)) {
             ++wanted;
             ++at;
         }
-        bool found = *wanted == '\0' && environment_byte(segment, at) == '=';
+        bool found = *wanted == '\0' && far_read<uint8_t>(segment, at) == '=';
         if (found) {
             ++at;
             unsigned length = 0;
-            for (uint8_t byte; (byte = environment_byte(segment, at)) != 0 && at < block_limit;
+            for (uint8_t byte; (byte = far_read<uint8_t>(segment, at)) != 0 && at < block_limit;
                  ++at) {
                 if (length + 1 >= sizeof value)
                     return nullptr;  // longer than any value of ours
@@ -54,7 +41,7 @@ const char* environment_value(const char* name)
             value[length] = '\0';
             return value;
         }
-        while (at < block_limit && environment_byte(segment, at) != 0)
+        while (at < block_limit && far_read<uint8_t>(segment, at) != 0)
             ++at;
         ++at;
     }

@@ -1,23 +1,14 @@
 #include "input/keyboard.h"
 
-#include "screen/screen_dos.h"
+#include "dos/services_dos.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/screen_dos.h"
 
 // Standard input through the DOS console functions, which deliver an
 // extended key as 0 followed by its scan code and honour Ctrl-Break.
 
 namespace {
-
-uint32_t interrupt_vector(int number)
-{
-    uint32_t vector;
-    asm volatile("movw %w1, %%fs\n\tmovl %%fs:(%w2), %0"
-                 : "=r"(vector)
-                 : "r"(0), "b"(number * 4)
-                 : "memory");
-    return vector;
-}
 
 // Emulators and virtual machines give a whole host core to a program that
 // polls without pause: between passes the processor rests until the next

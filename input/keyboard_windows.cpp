@@ -1,15 +1,13 @@
 #include "input/keyboard.h"
 
-#include "screen/cp437.h"
-#include "screen/screen_windows.h"
 #include "input/clock_windows.h"
 #include "input/keyboard_windows.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "screen/cp437.h"
+#include "screen/screen_windows.h"
 
 #include <windows.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -36,12 +34,6 @@ int repeats = 0;  // those not yet handed out, the one under way included
 // A pipe is looked at this often while it is empty.
 constexpr DWORD pipe_poll_ms = 50;
 
-void restore_mode()
-{
-    if (mode_saved)
-        SetConsoleMode(input, saved_mode);
-}
-
 // Quick edit would take the left button for selecting text: it is off while
 // the mouse is ours.
 DWORD waiting_mode()
@@ -49,12 +41,6 @@ DWORD waiting_mode()
     if (!mouse)
         return ENABLE_PROCESSED_INPUT;
     return ENABLE_PROCESSED_INPUT | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS;
-}
-
-BOOL WINAPI on_break(DWORD)
-{
-    restore_mode();
-    return FALSE;  // the console's own handling ends the process
 }
 
 bool is_modifier(WORD key)
@@ -269,12 +255,16 @@ void hold_keyboard()
                         nullptr, OPEN_EXISTING, 0, nullptr);
     if (GetConsoleMode(input, &saved_mode)) {
         mode_saved = true;
-        std::atexit(restore_mode);
-        SetConsoleCtrlHandler(on_break, TRUE);
         // Ctrl-C stays with the console.
         mouse = mouse_wanted();
         SetConsoleMode(input, waiting_mode());
     }
+}
+
+void release_keyboard()
+{
+    if (mode_saved)
+        SetConsoleMode(input, saved_mode);
 }
 
 bool key_available()

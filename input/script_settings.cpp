@@ -66,11 +66,13 @@ int escape_pause_from(const char* text)
     return static_cast<int>(ms);
 }
 
-void take_script_settings(PopupLayout& popup)
+ScriptSettings script_settings(uint8_t option_count)
 {
-    popup.default_option =
-        default_option_from(environment_value("PICKMENU_DEFAULT"), popup.option_count);
-    popup.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    ScriptSettings settings;
+    settings.default_option =
+        default_option_from(environment_value("PICKMENU_DEFAULT"), option_count);
+    settings.time_out = time_out_from(environment_value("PICKMENU_TIMEOUT"));
+    return settings;
 }
 
 bool mouse_wanted()

@@ -28,9 +28,14 @@ constexpr int longest_escape_pause_ms = 10000;
 // longest_escape_pause_ms; else usual_escape_pause_ms.
 int escape_pause_from(const char* text);
 
-// Fills default_option and time_out from the environment; option_count
-// must be known.
-void take_script_settings(PopupLayout& popup);
+struct ScriptSettings {
+    // The option the bar starts on, which a line-mode empty answer takes too.
+    int16_t default_option = 1;
+    clock_seconds time_out = usual_time_out;  // or no_time_out
+};
+
+// The settings from the environment, for a menu of option_count options.
+ScriptSettings script_settings(uint8_t option_count);
 // Whether the platform's adapter is to report the mouse while the menu waits.
 bool mouse_wanted();
 // Whether ACCESSIBLE asks for the menu as lines instead of the box.

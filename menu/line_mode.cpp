@@ -1,12 +1,11 @@
 #include "menu/line_mode.h"
 
+#include "input/keyboard.h"
+#include "input/script_settings.h"
+#include "menu/key_tables.h"
 #include "screen/lines.h"
 #include "screen/text.h"
 #include "screen/text_length.h"
-#include "menu/key_tables.h"
-#include "input/keyboard.h"
-#include "input/script_settings.h"
-#include "menu/wait_for_choice.h"
 
 namespace {
 
@@ -35,12 +34,12 @@ void end_line()
     write_text("\r\n");
 }
 
-void write_prompt(const PopupLayout& popup)
+void write_prompt(uint8_t option_count, int default_option)
 {
     write_text("Choose 1 to ");
-    write_number(popup.option_count);
+    write_number(option_count);
     write_text(" (Enter takes ");
-    write_number(popup.selected);
+    write_number(default_option);
     write_text(", Escape cancels): ");
 }
 
@@ -77,14 +76,15 @@ int option_named(const Answer& answer, int option_count)
 }
 
 // Acts on one key; true when it ends the menu with `status`.
-bool take_key(const PopupLayout& popup, Answer& answer, uint8_t first, uint8_t scan, int& status)
+bool take_key(uint8_t option_count, int16_t default_option, Answer& answer, uint8_t first,
+              uint8_t scan, int& status)
 {
     bool after_cr = answer.after_cr;
     answer.after_cr = false;
     if (first == 0 || first == escape) {
         // Escape and the function keys act as in the box; no other key of
         // the box's tables means anything here.
-        KeyEffect effect = key_effect(first, scan, popup.option_count, popup.selected);
+        KeyEffect effect = key_effect(first, scan, option_count, default_option);
         status = effect.value;
         return effect.ends;
     }
@@ -92,16 +92,16 @@ bool take_key(const PopupLayout& popup, Answer& answer, uint8_t first, uint8_t s
         return false;
     if (first == enter || first == line_feed) {
         answer.after_cr = first == enter;
-        int option = option_named(answer, popup.option_count);
-        status = option < 0 ? popup.selected : option;
+        int option = option_named(answer, option_count);
+        status = option < 0 ? default_option : option;
         if (option != 0)
             return true;
         end_line();
         write_text("Type a number from 1 to ");
-        write_number(popup.option_count);
+        write_number(option_count);
         write_text(".");
         end_line();
-        write_prompt(popup);
+        write_prompt(option_count, default_option);
         answer.length = 0;
         return false;
     }
@@ -125,7 +125,7 @@ bool take_key(const PopupLayout& popup, Answer& answer, uint8_t first, uint8_t s
 
 }  // namespace
 
-int answer_by_lines(PopupLayout& popup, char* const* texts)
+int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, char* const* texts)
 {
     write_plain_text(texts[0]);
     end_line();
@@ -135,14 +135,14 @@ int answer_by_lines(PopupLayout& popup, char* const* texts)
         write_plain_text(texts[k]);
         end_line();
     }
-    write_prompt(popup);
+    write_prompt(popup.option_count, settings.default_option);
 
     clock_seconds now = read_clock();
-    popup.deadline = now + popup.time_out;
+    const clock_seconds deadline = now + settings.time_out;
     Answer answer{};
     for (;;) {
         // As in the box: the deadline first, so that keys cannot hold it off.
-        if ((popup.time_out != no_time_out && now >= popup.deadline) || keys_ended()) {
+        if ((settings.time_out != no_time_out && now >= deadline) || keys_ended()) {
             end_line();
             return 0;
         }
@@ -150,7 +150,8 @@ int answer_by_lines(PopupLayout& popup, char* const* texts)
             uint8_t first = read_key();
             uint8_t scan = first == 0 ? read_key() : 0;
             int status = 0;
-            if (take_key(popup, answer, first, scan, status)) {
+            if (take_key(popup.option_count, settings.default_option, answer, first, scan,
+                         status)) {
                 end_line();
                 return status;
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include "input/script_settings.h"
 #include "popup/popup_layout.h"
 
 // The menu as plain lines and a typed answer, for screen readers, braille
@@ -7,6 +8,6 @@
 // through write_lines (screen/lines.h), with nothing drawn.
 
 // Runs the menu as lines until an answer or the time-out; returns the
-// status as the box would. Enter on an empty answer takes option
-// `selected`. texts are the title and the options.
-int answer_by_lines(PopupLayout& popup, char* const* texts);
+// status as the box would. Enter on an empty answer takes the default
+// option. texts are the title and the options.
+int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, char* const* texts);

@@ -33,6 +33,7 @@ void draw_box(const PopupLayout& p)
 {
     const uint8_t a = p.attribute;
     const int top = p.top, left = p.left, bottom = p.bottom, right = p.right;
+    set_box_attribute(a);
 
     cell(top, left, top_left, a);
     cell(top, right - 1, top_right, a);

@@ -8,7 +8,7 @@ uint8_t box_width(int argc, char* const* argv)
 {
     // Longer texts are cut to widest_text, so the width stops at 255.
     int widest = 0;
-    for (int i = argc - 1; i >= 5; --i) {
+    for (int i = argc - 1; i >= title_argument; --i) {
         int width = text_width(argv[i]);
         if (width > widest)
             widest = width;
@@ -27,7 +27,7 @@ void compute_layout(PopupLayout& popup, int argc, char* const* argv)
     popup.attribute = static_cast<uint8_t>((text_to_number(argv[3]) & 0x0F) << 4 |
                                            (text_to_number(argv[4]) & 0x0F));
     popup.width = box_width(argc, argv);
-    popup.option_count = static_cast<uint8_t>(argc - 6);
+    popup.option_count = static_cast<uint8_t>(argc - title_argument - 1);
     popup.height = static_cast<uint8_t>(popup.option_count + 4);
     popup.center_row = static_cast<uint8_t>(text_to_number(argv[1]));
     popup.center_col = static_cast<uint8_t>(text_to_number(argv[2]));

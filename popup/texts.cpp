@@ -21,5 +21,5 @@ void draw_texts(const PopupLayout& p, char* const* texts)
 {
     centred_text(p.top + 1, p, texts[0]);
     for (int k = 1; k <= p.option_count; ++k)
-        centred_text(p.top + 2 + k, p, texts[k]);
+        centred_text(option_row(p, k), p, texts[k]);
 }

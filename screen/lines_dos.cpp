@@ -1,5 +1,7 @@
 #include "screen/lines.h"
 
+#include "dos/services_dos.h"
+
 // Lines through the DOS console device, which DOS screen readers follow:
 // a handle of its own, so that a batch file's > cannot send them elsewhere.
 
@@ -34,7 +36,5 @@ void write_lines(const char* bytes, size_t length)
     int handle = console_handle();
     if (handle < 0 || length == 0)
         return;
-    // Function 40h, write to a handle, from DS:DX.
-    int ax = 0x4000;
-    asm volatile("int $0x21" : "+a"(ax) : "b"(handle), "c"(length), "d"(bytes) : "cc", "memory");
+    dos_write(handle, bytes, length);
 }

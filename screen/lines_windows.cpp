@@ -1,8 +1,5 @@
 #include "screen/lines.h"
-
-#include <windows.h>
-
-#include <cstdlib>
+#include "screen/lines_windows.h"
 
 namespace {
 
@@ -15,27 +12,19 @@ void write_console(const wchar_t* text, int length)
     WriteConsoleW(console, text, DWORD(length), &written, nullptr);
 }
 
-// Ctrl-C leaves the cursor at the start of a line, for what comes next.
-BOOL WINAPI on_break(DWORD)
+}  // namespace
+
+void use_lines_console(HANDLE output)
+{
+    console = output;
+}
+
+void release_lines()
 {
     if (line_open)
         write_console(L"\r\n", 2);
-    return FALSE;  // the console's own handling ends the process
+    line_open = false;
 }
-
-// The console even when standard output is redirected, as the box is drawn.
-bool console_open()
-{
-    if (console == INVALID_HANDLE_VALUE) {
-        console =
-            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        SetConsoleCtrlHandler(on_break, TRUE);
-    }
-    return console != INVALID_HANDLE_VALUE;
-}
-
-}  // namespace
 
 bool lines_needed()
 {
@@ -45,7 +34,7 @@ bool lines_needed()
 // The console takes UTF-16: the bytes are UTF-8, whole characters each time.
 void write_lines(const char* bytes, size_t length)
 {
-    if (length == 0 || !console_open())
+    if (length == 0 || console == INVALID_HANDLE_VALUE)
         return;
     static wchar_t wide[512];
     while (length > 0) {

@@ -8,10 +8,17 @@ void set_cursor(int row, int col);
 void put_cell(uint32_t character, int attribute);
 uint32_t get_cell();  // attribute << 24 | character
 
-// The first put_cell of a run carries the box's attribute: draw_box comes
-// first and starts with a cell of the box. A screen without colours relies
-// on it, showing that attribute in its own colours and every other one,
-// the bar's, in reverse video.
+// The box's attribute, told before its first cell is written. A screen
+// without colours shows that attribute in its own colours and every other
+// one, the bar's, in reverse video.
+void set_box_attribute(int attribute);
+
+// The bar's attribute: the two halves exchanged, so that the ground and the
+// text trade colours (and bright text becomes a bright or blinking ground).
+constexpr uint8_t swap_halves(uint8_t attribute)
+{
+    return static_cast<uint8_t>(attribute << 4 | attribute >> 4);
+}
 
 // Where the highlighted option begins. While the program waits for a key
 // the cursor stands there, for screen readers and magnifiers to follow; at

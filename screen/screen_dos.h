@@ -5,3 +5,8 @@
 // read would see the pointer's colours. This shows it again, once the
 // picture is complete.
 void show_mouse_pointer();
+
+// The text screen's size in the video mode the BIOS reports (40 or 80
+// columns; 25, 43 or 50 rows). Cells beyond it are neither written nor read.
+int screen_rows();
+int screen_columns();

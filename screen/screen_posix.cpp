@@ -60,7 +60,7 @@ struct Screen {
     int terminal_attribute = -1;   // the colours it is known to show; -1 unknown
     bool coloured = false;         // a colour sent since the last reset, known or not
     bool without_colour = false;   // the box plain and the bar in reverse video
-    int box_attribute = -1;        // the box's, drawn first; any other is the bar's
+    int box_attribute = -1;        // the box's, as set_box_attribute says; any other is the bar's
     size_t output_used = 0;        // how much of `output` waits to be sent
     volatile sig_atomic_t mouse_reported = 0;  // the terminal reports the mouse; read by a handler
 };
@@ -396,13 +396,16 @@ void put_cell(uint32_t character, int attribute)
     if (!cell.written || character_of(cell.value) != (character & 0xFFFFFF))
         cell.combined = false;
     cell.value = static_cast<uint32_t>(attribute & 0xFF) << 24 | (character & 0xFFFFFF);
-    if (screen.box_attribute < 0)
-        screen.box_attribute = attribute & 0xFF;
     cell.written = true;
     screen.drawn = true;
     widen(screen.row_written[screen.cursor_row], screen.written_from[screen.cursor_row],
           screen.written_to[screen.cursor_row], screen.cursor_col);
     note_dirty(screen.cursor_row, screen.cursor_col);
+}
+
+void set_box_attribute(int attribute)
+{
+    screen.box_attribute = attribute & 0xFF;
 }
 
 void put_combining(const char* bytes, int length)

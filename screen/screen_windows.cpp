@@ -15,40 +15,17 @@ HANDLE output = INVALID_HANDLE_VALUE;
 SMALL_RECT screen = {0, 0, -1, -1};
 int cursor_row = 0;
 int cursor_col = 0;
+bool choice_marked = false;  // the console's cursor may wait on the choice
 
 // With NO_COLOR the box shows in the console's own colours and the bar in
-// them swapped, as reverse video. The box is drawn first, in one attribute;
-// any other attribute is the bar's.
+// them swapped, as reverse video: any attribute but the box's is the bar's.
 bool without_colour = false;
 int box_attribute = -1;
 int plain = 0x07;
 
-int swapped(int attribute)
-{
-    return (attribute << 4 & 0xF0) | (attribute >> 4 & 0x0F);
-}
-
-HANDLE console_output()
-{
-    if (output != INVALID_HANDLE_VALUE)
-        return output;
-    // The console even when standard output is redirected, as the BIOS screen
-    // would be.
-    output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(output, &info)) {
-        screen = info.srWindow;
-        plain = info.wAttributes & 0xFF;
-    }
-    without_colour = no_colour_asked(getenv("NO_COLOR"));
-    return output;
-}
-
 // The buffer cell under the cursor, or false when the cursor is off the screen.
 bool screen_cell(int row, int col, SMALL_RECT& cell)
 {
-    console_output();
     int x = screen.Left + col;
     int y = screen.Top + row;
     if (x > screen.Right || y > screen.Bottom)
@@ -62,7 +39,6 @@ bool cursor_cell(SMALL_RECT& cell)
     return screen_cell(cursor_row, cursor_col, cell);
 }
 
-// The console's cursor back where set_cursor put it: at the end, also by Ctrl-C.
 void show_parked_cursor()
 {
     SMALL_RECT cell;
@@ -70,17 +46,27 @@ void show_parked_cursor()
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
-BOOL WINAPI on_break(DWORD)
+}  // namespace
+
+void use_screen_console(HANDLE console)
 {
-    show_parked_cursor();
-    return FALSE;  // the console's own handling ends the process
+    output = console;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(output, &info)) {
+        screen = info.srWindow;
+        plain = info.wAttributes & 0xFF;
+    }
+    without_colour = no_colour_asked(getenv("NO_COLOR"));
 }
 
-}  // namespace
+void release_screen()
+{
+    if (choice_marked)
+        show_parked_cursor();
+}
 
 bool screen_position(int x, int y, int& row, int& col)
 {
-    console_output();
     if (x < screen.Left || x > screen.Right || y < screen.Top || y > screen.Bottom ||
         x - screen.Left > 255 || y - screen.Top > 255)
         return false;
@@ -99,18 +85,18 @@ void set_cursor(int row, int col)
 }
 
 // The console's cursor waits on the choice; set_cursor's place comes back
-// with the next set_cursor, and at the end, Ctrl-C included.
+// with the next set_cursor, and at the release.
 void mark_choice(int row, int col)
 {
-    static bool parked_at_end = false;
-    if (!parked_at_end) {
-        parked_at_end = true;
-        std::atexit(show_parked_cursor);
-        SetConsoleCtrlHandler(on_break, TRUE);
-    }
+    choice_marked = true;
     SMALL_RECT cell;
     if (screen_cell(row & 0xFF, col & 0xFF, cell))
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
+}
+
+void set_box_attribute(int attribute)
+{
+    box_attribute = attribute & 0xFF;
 }
 
 // A wide character takes a leading and a trailing cell that both hold it;
@@ -122,10 +108,8 @@ void put_cell(uint32_t character, int attribute)
     if (character == unknown_character || !cursor_cell(cell))
         return;
     attribute &= 0xFF;
-    if (box_attribute < 0)
-        box_attribute = attribute;
     if (without_colour)
-        attribute = attribute == box_attribute ? plain : swapped(plain);
+        attribute = attribute == box_attribute ? plain : swap_halves(plain);
     CHAR_INFO value;
     value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
     uint32_t code_point = character & 0x1FFFFF;
@@ -168,6 +152,6 @@ uint32_t get_cell()
         character |= right_half;
     int attribute = value.Attributes & 0xFF;
     if (without_colour && box_attribute >= 0)
-        attribute = attribute == plain ? box_attribute : swapped(box_attribute);
+        attribute = attribute == plain ? box_attribute : swap_halves(box_attribute);
     return uint32_t(attribute) << 24 | character;
 }

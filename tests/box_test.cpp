@@ -68,8 +68,7 @@ TEST(Box, FirstCellCarriesThePopupsAttribute)
         words.insert(words.end(), {"Title", "A", "B"});
         PopupLayout popup = draw_call(words);
         EXPECT_EQ(popup.attribute, c.attribute) << c.numbers[2] << ' ' << c.numbers[3];
-        EXPECT_EQ(fake_screen::first_attribute(), c.attribute)
-            << c.numbers[0] << ' ' << c.numbers[1];
+        EXPECT_EQ(fake_screen::box_attribute(), c.attribute) << c.numbers[0] << ' ' << c.numbers[1];
     }
 }
 

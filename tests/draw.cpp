@@ -20,6 +20,6 @@ PopupLayout draw_call(std::vector<std::string> words)
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());
     draw_box(popup);
-    draw_texts(popup, argv.data() + 5);
+    draw_texts(popup, argv.data() + title_argument);
     return popup;
 }

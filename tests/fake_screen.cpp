@@ -1,7 +1,7 @@
 #include "tests/fake_screen.h"
 
-#include "screen/screen.h"
 #include "screen/cp437.h"
+#include "screen/screen.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -17,7 +17,8 @@ Cell cells[256][256];
 uint8_t row_, col_;
 long calls_;
 int choice_row_ = -1, choice_col_ = -1;
-int first_attribute_ = -1;
+int box_attribute_ = -1;
+bool cell_written_ = false;  // since reset
 
 }  // namespace
 
@@ -31,14 +32,18 @@ void set_cursor(int row, int col)
 void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
-    if (first_attribute_ < 0)
-        first_attribute_ = attribute;
+    cell_written_ = true;
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
         cell.combining.clear();
     cell.character = character;
     cell.attribute = static_cast<uint8_t>(attribute);
     cell.written = true;
+}
+
+void set_box_attribute(int attribute)
+{
+    box_attribute_ = cell_written_ ? -1 : attribute;
 }
 
 void put_combining(const char* bytes, int length)
@@ -69,7 +74,8 @@ void reset()
     row_ = col_ = 0;
     calls_ = 0;
     choice_row_ = choice_col_ = -1;
-    first_attribute_ = -1;
+    box_attribute_ = -1;
+    cell_written_ = false;
 }
 
 bool written(int row, int col)
@@ -104,9 +110,9 @@ long calls()
 {
     return calls_;
 }
-int first_attribute()
+int box_attribute()
 {
-    return first_attribute_;
+    return box_attribute_;
 }
 
 std::string row_text(int row, int from, int to)

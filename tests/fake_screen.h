@@ -13,8 +13,10 @@ int cursor_row();
 int cursor_col();
 int choice_row();  // as mark_choice last took it; -1 before
 int choice_col();
-long calls();           // set_cursor, put_cell and get_cell calls so far
-int first_attribute();  // as the first put_cell since reset took it; -1 before
+long calls();  // set_cursor, put_cell and get_cell calls so far
+// As set_box_attribute took it before the first put_cell since reset; -1
+// where it was not told, or told too late.
+int box_attribute();
 
 // Columns from..to of a row as UTF-8 glyphs, zero-width characters after theirs,
 // a wide character once; a cell never written shows as '.'.

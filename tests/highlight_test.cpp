@@ -30,7 +30,7 @@ std::string repeat(const char* hex, int times)
 TEST(Highlight, PaintsTheWholeInteriorOfOptionOne)
 {
     PopupLayout p = draw_call({"12", "40", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"});
-    paint_highlight(p);
+    paint_highlight(p, 1);
     EXPECT_EQ(attributes(12, 34, 46), "1E " + repeat("E1 ", 10) + "1E 1E ");
     EXPECT_EQ(attributes(13, 34, 46), repeat("1E ", 13));
     EXPECT_EQ(fake_screen::row_text(12, 34, 45), "║   Alpha  ║");
@@ -42,10 +42,8 @@ TEST(Highlight, PaintsTheWholeInteriorOfOptionOne)
 TEST(Highlight, MoveSwapsTheTwoRowsBack)
 {
     PopupLayout p = draw_call({"12", "40", "1", "31", "T", "a", "b", "c"});
-    paint_highlight(p);
-    p.selected = 3;
-    move_highlight(p);
-    p.previous = 3;
+    paint_highlight(p, 1);
+    move_highlight(p, 1, 3);
     EXPECT_EQ(attributes(12, 37, 43), repeat("1F ", 7));
     EXPECT_EQ(attributes(14, 37, 43), "1F " + repeat("F1 ", 5) + "1F ");
     EXPECT_EQ(fake_screen::cursor_row(), 12);  // the old row is toggled last
@@ -55,16 +53,16 @@ TEST(Highlight, MoveSwapsTheTwoRowsBack)
 TEST(Highlight, SameRowTwiceChangesNothing)
 {
     PopupLayout p = draw_call({"12", "40", "1", "14", "T", "a", "b"});
-    paint_highlight(p);
+    paint_highlight(p, 1);
     std::string before = attributes(12, 36, 44);
-    move_highlight(p);
+    move_highlight(p, 1, 1);
     EXPECT_EQ(attributes(12, 36, 44), before);
 }
 
 TEST(Highlight, EqualHalvesShowNoBar)
 {
     PopupLayout p = draw_call({"12", "40", "7", "7", "T", "a", "b"});
-    paint_highlight(p);
+    paint_highlight(p, 1);
     EXPECT_EQ(attributes(12, 37, 43), repeat("77 ", 7));
 }
 
@@ -83,7 +81,7 @@ TEST(Highlight, BrightForegroundBecomesTheHighBit)
 TEST(Highlight, WrapsWithTheBox)
 {
     PopupLayout p = draw_call({"12", "2", "1", "14", "Go", "A", "B"});
-    paint_highlight(p);
+    paint_highlight(p, 1);
     // Interior columns 0 to 4; the border at 255 and 5 stays.
     EXPECT_EQ(attributes(12, 0, 5), repeat("E1 ", 5) + "1E ");
     EXPECT_EQ(fake_screen::attribute(12, 255), 0x1E);

@@ -126,8 +126,9 @@ TEST(Layout, EdgesOfTheWorkedExamples)
         EXPECT_EQ(p.bottom, c.bottom);
         EXPECT_EQ(p.left, c.left);
         EXPECT_EQ(p.right, c.right);
-        EXPECT_EQ(p.selected, 1);
-        EXPECT_EQ(p.previous, 1);
+        // The options' rows wrap with the box, the last above its bottom border.
+        EXPECT_EQ(option_row(p, 1), (c.top + 3) & 0xFF);
+        EXPECT_EQ(option_row(p, p.option_count), (c.bottom - 2) & 0xFF);
     }
 }
 

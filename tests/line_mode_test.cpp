@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "screen/text.h"
-#include "menu/line_mode.h"
 #include "input/scan_codes.h"
+#include "menu/line_mode.h"
+#include "screen/text.h"
 #include "tests/draw.h"
 #include "tests/fake_keyboard.h"
 #include "tests/fake_lines.h"
@@ -178,11 +178,12 @@ TEST_F(LineMode, EmptyEnterTakesTheStartOption)
     std::vector<char*> argv = pointers_to(words);
     PopupLayout popup;
     compute_layout(popup, static_cast<int>(argv.size()), argv.data());
-    popup.selected = popup.previous = 2;
+    ScriptSettings settings;
+    settings.default_option = 2;
     fake_keyboard::reset();
     fake_lines::reset(true);
     fake_keyboard::type("\r");
-    EXPECT_EQ(answer_by_lines(popup, argv.data() + 5), 2);
+    EXPECT_EQ(answer_by_lines(popup, settings, argv.data() + title_argument), 2);
     EXPECT_EQ(fake_lines::written(), menu_lines(3, 2) + "\r\n");
 }
 

@@ -250,15 +250,14 @@ TEST_F(ScreenOnPty, TheBytesOfOneDown)
     PopupLayout popup;
     compute_layout(popup, 9, args);
     draw_box(popup);
-    draw_texts(popup, args + 5);
-    paint_highlight(popup);
-    mark_choice(popup.top + 2 + popup.selected, text_column(popup, args[5 + popup.selected]));
+    char* const* texts = args + title_argument;
+    draw_texts(popup, texts);
+    paint_highlight(popup, 1);
+    mark_choice(option_row(popup, 1), text_column(popup, texts[1]));
     flushed();
     EXPECT_EQ(cursor(), std::make_pair(12, 38));
-    popup.previous = popup.selected;
-    popup.selected = 2;
-    move_highlight(popup);
-    mark_choice(popup.top + 2 + popup.selected, text_column(popup, args[5 + popup.selected]));
+    move_highlight(popup, 1, 2);
+    mark_choice(option_row(popup, 2), text_column(popup, texts[2]));
     // From the choice to the row's start, the old row in the colours the
     // terminal already has, a jump and the bar's colours, back to the choice.
     EXPECT_EQ(flushed(), "\033[36G   Alpha  \033[14;36H\033[34;103m   Beta   \033[39G");

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/entry.h"
-#include "menu/key_tables.h"
 #include "input/scan_codes.h"
+#include "menu/key_tables.h"
 #include "tests/draw.h"
 #include "tests/fake_environment.h"
 #include "tests/fake_keyboard.h"
@@ -118,12 +118,12 @@ TEST(Selection, TypeAheadIsHandledInOrder)
 // While the menu waits the choice is marked on the first cell of the
 // highlighted option's text, which is centred; the cursor itself stays
 // parked at the top-left corner.
-// The bar and the texts come after the box: the run's first cell is the
-// box's (screen/screen.h).
-TEST(Selection, TheRunsFirstCellIsTheBoxs)
+// A screen without colours tells the box from the bar by the attribute it
+// is told before the first cell (screen/screen.h).
+TEST(Selection, TheScreenIsToldTheBoxsAttributeFirst)
 {
     run_program(3, pc_key_bytes("F1"));
-    EXPECT_EQ(fake_screen::first_attribute(), 0x1E);
+    EXPECT_EQ(fake_screen::box_attribute(), 0x1E);
 }
 
 TEST(Selection, MarksTheHighlightedOptionsFirstCell)
