@@ -14,8 +14,8 @@ constexpr clock_seconds no_time_out = 0;
 
 // PICKMENU_DEFAULT: the option the bar starts on, 1 to option_count; else 1.
 int16_t default_option_from(const char* text, uint8_t option_count);
-// PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
-// for "0"; else usual_time_out.
+// PICKMENU_TIMEOUT: whole seconds N, 1 to longest_time_out, as N + 1 of the
+// clock's seconds to count; no_time_out for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
 // PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
 // and "false" in any case.

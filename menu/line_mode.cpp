@@ -142,9 +142,14 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
     Answer answer{};
     for (;;) {
         // As in the box: the deadline first, so that keys cannot hold it off.
-        if ((settings.time_out != no_time_out && now >= deadline) || keys_ended()) {
+        bool timed_out = settings.time_out != no_time_out && now >= deadline;
+        if (timed_out || keys_ended()) {
+            // An answer that the input ends without a line end (a file made
+            // by `set /p =2 <nul`) is submitted all the same.
+            int option =
+                !timed_out && answer.length > 0 ? option_named(answer, popup.option_count) : 0;
             end_line();
-            return 0;
+            return option < 0 ? settings.default_option : option;
         }
         if (key_available()) {
             uint8_t first = read_key();

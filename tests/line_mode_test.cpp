@@ -121,20 +121,27 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
     }
 }
 
-TEST_F(LineMode, EndOfInputEndsWithZero)
+// The end of input ends the menu; an answer it cuts off without a line
+// end counts as submitted.
+TEST_F(LineMode, EndOfInputEndsTheMenu)
 {
     const std::string again = "Type a number from 1 to 3.\r\n" + prompt(3, 1);
     struct Case {
         std::string keys;
+        int status;
         std::string after_menu;
     } cases[] = {
-        {"", "\r\n"},
-        {"2", "2\r\n"},  // not submitted
-        {"9\r", "9\r\n" + again + "\r\n"},
+        {"", 0, "\r\n"},
+        {"2", 2, "2\r\n"},
+        {" 3 ", 3, " 3 \r\n"},
+        {"  ", 1, "  \r\n"},  // as Enter on blanks: the highlighted option
+        {"9", 0, "9\r\n"},    // no option: nothing to choose
+        {"9\r", 0, "9\r\n" + again + "\r\n"},
+        {"2\r\n", 2, "2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(3, c.keys, true), 0);
+        EXPECT_EQ(run(3, c.keys, true), c.status);
         EXPECT_EQ(fake_lines::written(), menu_lines(3) + c.after_menu);
         EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
     }

@@ -19,7 +19,15 @@ struct DefaultCase {
 
 TEST(ScriptSettings, TheBarStartsOnTheDefaultOption)
 {
-    for (const DefaultCase& c : {DefaultCase{"2", 2}, {"3", 3}, {"4", 1}, {"0", 1}, {" 2", 1}}) {
+    for (const DefaultCase& c : {DefaultCase{"2", 2},
+                                 {"3", 3},
+                                 {"4", 1},
+                                 {"0", 1},
+                                 // blanks and tabs around the value, as a script may leave them
+                                 {" 2", 2},
+                                 {"3\t", 3},
+                                 {" \t2 ", 2},
+                                 {"2 2", 1}}) {
         SCOPED_TRACE(c.value);
         PtyTerminal terminal;
         Launch launch = pickmenu_launch(typical_menu_args());
