@@ -330,6 +330,9 @@ TEST(TerminalContexts, PipedInputAfterTheChoiceStaysForTheNextReader)
         {"\033OR\033[B\r", "code 3\n\033[B\r"},
         {"\r\r", "code 1\n\r"},
         {"\033[F\r\033[A", "code 3\n\033[A"},
+        {"\033[M \xC3\xA8"
+         "1\r",
+         "code 1\n"},  // a mouse report in UTF-8 (mode 1005) left on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
