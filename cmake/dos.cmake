@@ -20,13 +20,8 @@ set(DOS_CXX_FLAGS
 set(DOS_LINK_FLAGS ${DOS_CODE_FLAGS} -nostdlib -no-pie -Wl,--build-id=none -Wl,-T,${DOS_LINKER_SCRIPT})
 
 # The start-up, the process services and the argument list of every .COM,
-# the test tools' too.
-set(DOS_RUNTIME_SOURCES
-  ${CMAKE_SOURCE_DIR}/dos/start_dos.S
-  ${CMAKE_SOURCE_DIR}/dos/process_dos.cpp
-  ${CMAKE_SOURCE_DIR}/cli/arguments_dos.cpp
-  ${CMAKE_SOURCE_DIR}/cli/split_command_line.cpp
-)
+# the test tools' too (cmake/sources.cmake).
+set(DOS_RUNTIME_SOURCES ${PICKMENU_DOS_RUNTIME_SOURCES})
 
 # add_dos_program(target FILE.COM source...): builds DOS_OUTPUT_DIR/FILE.COM.
 # Each program compiles its own objects, so that no two targets share an
@@ -61,15 +56,4 @@ function(add_dos_program target com_name)
 endfunction()
 
 add_dos_program(pickmenu_dos PICKMENU.COM
-  ${DOS_RUNTIME_SOURCES}
-  ${PICKMENU_CORE_SOURCES}
-  ${CMAKE_SOURCE_DIR}/screen/text_cp437.cpp
-  ${CMAKE_SOURCE_DIR}/cli/main_dos.cpp
-  ${CMAKE_SOURCE_DIR}/cli/standard_output_dos.cpp
-  ${CMAKE_SOURCE_DIR}/input/environment_dos.cpp
-  ${CMAKE_SOURCE_DIR}/screen/screen_dos.cpp
-  ${CMAKE_SOURCE_DIR}/screen/lines_dos.cpp
-  ${CMAKE_SOURCE_DIR}/input/keyboard_dos.cpp
-  ${CMAKE_SOURCE_DIR}/input/clock_dos.cpp
-  ${CMAKE_SOURCE_DIR}/input/calendar_seconds.cpp
-)
+  ${DOS_RUNTIME_SOURCES} ${PICKMENU_CORE_SOURCES} ${PICKMENU_DOS_SOURCES})

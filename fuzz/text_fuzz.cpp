@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "fuzz/fuzz_text.h"
-#include "screen/screen.h"
 #include "screen/character_width.h"
 #include "screen/cp437.h"
 #include "screen/lines.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 // A UTF-8 text measured and written by the core, against a plain reading:

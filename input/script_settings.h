@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "input/clock.h"
-#include "popup/popup_layout.h"
 
 // The script author's controls, which come through the environment as the
 // call itself is fixed. A variable unset, or set to a value outside its

@@ -60,7 +60,7 @@ struct Screen {
     int terminal_attribute = -1;   // the colours it is known to show; -1 unknown
     bool coloured = false;         // a colour sent since the last reset, known or not
     bool without_colour = false;   // the box plain and the bar in reverse video
-    int box_attribute = -1;        // the box's, as set_box_attribute says; any other is the bar's
+    int box_attribute = -1;        // the box's, as told; any other is the bar's
     size_t output_used = 0;        // how much of `output` waits to be sent
     volatile sig_atomic_t mouse_reported = 0;  // the terminal reports the mouse; read by a handler
 };

@@ -63,8 +63,16 @@ bool ends_program(int sig)
 #ifdef SIGSTKFLT
     case SIGSTKFLT:
 #endif
+#ifdef SIGEMT  // macOS and the BSDs: ends the process, as a fault would
+    case SIGEMT:
+#endif
         return true;
-    default: return sig >= SIGRTMIN && sig <= SIGRTMAX;
+    default:
+#ifdef SIGRTMIN  // macOS has no real-time signals
+        return sig >= SIGRTMIN && sig <= SIGRTMAX;
+#else
+        return false;
+#endif
     }
 }
 
@@ -364,9 +372,11 @@ int wait_with_self_pipe(int fd, bool writing, const timespec* timeout, bool& rea
     return result;
 }
 
-// pselect swaps the mask and waits in one step on Linux and the BSDs; the
-// C library of macOS makes it of sigprocmask and select, as is a wait on a
-// descriptor past what select can watch anywhere: those use the self-pipe.
+// pselect swaps the mask and waits in one step on Linux and the BSDs. The
+// C library of macOS made it of sigprocmask and select before 10.11, and a
+// wait on a descriptor past what select can watch is such a pair anywhere:
+// those use the self-pipe, and so does every wait on macOS, for a pipe is
+// cheaper than knowing which C library the program meets.
 #if defined(__APPLE__) || defined(PICKMENU_SELF_PIPE)
 constexpr bool pselect_atomic = false;
 #else

@@ -117,9 +117,11 @@ bool read_entry(const char* path, TerminfoFacts& facts)
 }
 
 // Looks for `name` in one directory, the first `length` bytes of
-// `directory` followed by `then`, under both layouts. The path is built on
-// the stack, in a buffer too small to deepen it by a page or to take a page
-// of its own elsewhere; a directory too long for it is passed over.
+// `directory` followed by `then`, under both layouts: x/xterm, and 78/xterm
+// where the file system ignores case (macOS's /usr/share/terminfo). The
+// path is built on the stack, in a buffer too small to deepen it by a page
+// or to take a page of its own elsewhere; a directory too long for it is
+// passed over.
 bool find_in(const char* directory, size_t length, const char* then, const char* name,
              TerminfoFacts& facts)
 {

@@ -1,5 +1,5 @@
-#include "screen/screen.h"
 #include "screen/lines.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 // Texts of code page 437 bytes, one cell each.

@@ -1,7 +1,7 @@
-#include "screen/screen.h"
 #include "screen/character_width.h"
 #include "screen/cp437.h"
 #include "screen/lines.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 #include "screen/utf8.h"
 

@@ -1,15 +1,35 @@
-# cmake -DSOURCE_DIR=<tree> -P folder_includes.cmake
+# cmake -DSOURCE_DIR=<tree> [-DRULES=<file>] -P folder_includes.cmake
 #
-# Fails when the product's folders include each other in a circle, or its
+# Fails when a product folder includes one that the folder table does not
+# let it (the table of docs/DESIGN.md, or RULES: rows of "| `folder/` |
+# what it holds | `other/`, ... or none |"), or one that is not in the
+# table; and when the folders include each other in a circle, or the
 # modules do (a header and the sources of its name, such as
 # screen/screen_posix.h and .cpp). It prints which folder includes which
-# (with one file that does, for each pair), then what reaches itself
-# through others. No include is let through.
+# (with one file that does, for each pair), then what breaks a rule.
 
 cmake_minimum_required(VERSION 3.20)
 
-set(folders cli dos input menu popup screen)
+if(NOT RULES)
+  set(RULES ${SOURCE_DIR}/docs/DESIGN.md)
+endif()
+set(folders)
+file(STRINGS ${RULES} rows REGEX "^\\| `[a-z_]+/` \\|")
+foreach(row IN LISTS rows)
+  if(NOT row MATCHES "^\\| `([a-z_]+)/` \\|[^|]*\\|([^|]*)\\|$")
+    message(FATAL_ERROR "${RULES}: a row of the folder table not understood: ${row}")
+  endif()
+  set(folder ${CMAKE_MATCH_1})
+  string(REGEX MATCHALL "`[a-z_]+/`" allowed "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "[`/]" "" allowed "${allowed}")
+  list(APPEND folders ${folder})
+  set(allowed_${folder} ${allowed})
+endforeach()
+if(NOT folders)
+  message(FATAL_ERROR "${RULES} holds no folder table")
+endif()
 set(modules)
+set(broken)
 
 foreach(from IN LISTS folders)
   set(reach_${from})
@@ -23,6 +43,9 @@ foreach(from IN LISTS folders)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
       string(REGEX REPLACE "/.*" "" to "${header}")
       if(NOT to IN_LIST folders)
+        if(header MATCHES "/" AND IS_DIRECTORY ${SOURCE_DIR}/${to})
+          list(APPEND broken "${source} includes ${header}, and ${to}/ is not in the folder table")
+        endif()
         continue()
       endif()
       string(REGEX REPLACE "\\.[^./]*$" "" module_from "${source}")
@@ -42,6 +65,9 @@ foreach(from IN LISTS folders)
         list(APPEND reach_${from} ${to})
         set(example_${from}_${to} "${source} includes ${header}")
       endif()
+      if(NOT to IN_LIST allowed_${from})
+        list(APPEND broken "${source} includes ${header}, and ${from}/ may not include ${to}/")
+      endif()
     endforeach()
   endforeach()
   set(direct_${from} ${reach_${from}})
@@ -52,6 +78,13 @@ foreach(from IN LISTS folders)
     message(STATUS "${from} -> ${to}   (${example_${from}_${to}})")
   endforeach()
 endforeach()
+if(broken)
+  foreach(include IN LISTS broken)
+    message("Against the folder table: ${include}")
+  endforeach()
+  message(FATAL_ERROR "Includes against the folder table of ${RULES}")
+endif()
+message(STATUS "Every include keeps to the folder table.")
 
 # Fails when one of the nodes listed in `nodes` reaches itself through the
 # includes in reach_<node>, which it grows to their transitive closure.

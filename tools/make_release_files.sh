@@ -4,12 +4,13 @@
 # compiler missing) leaves its files out, said so.
 #
 #   make_release_files.sh SOURCE DIST VERSION EPOCH \
-#       LINUX_X86_64 DEB_AMD64 LINUX_AARCH64 DEB_ARM64 WINDOWS_EXE DOS_COM
+#       LINUX_X86_64 DEB_AMD64 LINUX_AARCH64 DEB_ARM64 WINDOWS_EXE DOS_COM \
+#       MACOS_ARM64 MACOS_X86_64
 set -e
 source=$1 dist=$2 version=$3 epoch=$4
 linux_x86_64=$5 deb_amd64=$6 linux_aarch64=$7 deb_arm64=$8 windows_exe=$9
 shift 9
-dos_com=$1
+dos_com=$1 macos_arm64=$2 macos_x86_64=$3
 maintainer="pickmenu maintainers <pickmenu@example.org>"
 
 rm -rf "$dist"
@@ -42,9 +43,9 @@ pack_zip() {  # pack_zip FOLDER ARCHIVE: the folder's contents at the archive's 
         TZ=UTC cmake -E tar cf "$2" --format=zip --files-from="$work/zip-list")
 }
 
-linux_tarball() {  # linux_tarball PROGRAM ARCH
-    present "$1" "the $2 Linux tarball" || return 0
-    name=pickmenu-$version-linux-$2
+posix_tarball() {  # posix_tarball PROGRAM PLATFORM-ARCH
+    present "$1" "the $2 tarball" || return 0
+    name=pickmenu-$version-$2
     mkdir -p "$work/$name"
     install -m 755 "$1" "$work/$name/pickmenu"
     install -m 644 "$source/man/pickmenu.1" "$source/README.md" "$source/LICENSE" "$work/$name/"
@@ -151,8 +152,10 @@ LSM
     pack_zip "$folder" "$dist/pickmenu-$version-dos.zip"
 }
 
-linux_tarball "$linux_x86_64" x86_64
-linux_tarball "$linux_aarch64" aarch64
+posix_tarball "$linux_x86_64" linux-x86_64
+posix_tarball "$linux_aarch64" linux-aarch64
+posix_tarball "$macos_arm64" macos-arm64
+posix_tarball "$macos_x86_64" macos-x86_64
 debian_package "$deb_amd64" amd64
 debian_package "$deb_arm64" arm64
 windows_zip

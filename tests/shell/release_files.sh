@@ -1,6 +1,8 @@
 #!/bin/sh
 # The release files of the dist target: each one there, named with the
-# version and in SHA256SUMS; the tarballs' programs run; the zips hold the
+# version and in SHA256SUMS; the Linux tarballs' programs run, the macOS
+# ones are Mach-O programs for their processor, the arm64 one signed as
+# macOS requires, linked to nothing but the C library; the zips hold the
 # build's own files, byte for byte; the DOS package is laid out as FreeDOS
 # installs one, with 8.3 names and its description's fields filled in.
 #   release_files.sh DIST_DIR BUILD_DIR SOURCE_DIR VERSION
@@ -23,6 +25,8 @@ expected="SHA256SUMS
 pickmenu-$version-dos.zip
 pickmenu-$version-linux-aarch64.tar.gz
 pickmenu-$version-linux-x86_64.tar.gz
+pickmenu-$version-macos-arm64.tar.gz
+pickmenu-$version-macos-x86_64.tar.gz
 pickmenu-$version-windows-x86_64.zip
 pickmenu_${version}_amd64.deb
 pickmenu_${version}_arm64.deb"
@@ -36,13 +40,11 @@ summed=$(awk '{print $2}' "$dist/SHA256SUMS" | LC_ALL=C sort)
 $summed"
 (cd "$dist" && sha256sum --check --quiet SHA256SUMS) || fail "a checksum does not match"
 
-# The tarballs: one folder named as the file, holding the static program,
-# the manual page, the README and the licence.
-linux_tarball() {  # linux_tarball ARCH PROGRAM [RUNNER...]
-    arch=$1 program=$2
-    shift 2
-    name=pickmenu-$version-linux-$arch
-    [ -f "$dist/$name.tar.gz" ] || return
+# The tarballs: one folder named as the file, holding the program, the
+# manual page, the README and the licence.
+unpack_tarball() {  # unpack_tarball PLATFORM-ARCH PROGRAM: fails where it is not so
+    name=pickmenu-$version-$1
+    [ -f "$dist/$name.tar.gz" ] || return 1
     listed=$(tar tzf "$dist/$name.tar.gz" | LC_ALL=C sort)
     [ "$listed" = "$name/
 $name/LICENSE
@@ -51,10 +53,16 @@ $name/pickmenu
 $name/pickmenu.1" ] || fail "$name.tar.gz holds
 $listed"
     tar xzf "$dist/$name.tar.gz" -C "$work"
-    same "$work/$name/pickmenu" "$program" "$arch: the tarball's program"
-    same "$work/$name/LICENSE" "$source/LICENSE" "$arch: the tarball's licence"
-    same "$work/$name/README.md" "$source/README.md" "$arch: the tarball's README"
-    same "$work/$name/pickmenu.1" "$source/man/pickmenu.1" "$arch: the tarball's manual page"
+    same "$work/$name/pickmenu" "$2" "$1: the tarball's program"
+    same "$work/$name/LICENSE" "$source/LICENSE" "$1: the tarball's licence"
+    same "$work/$name/README.md" "$source/README.md" "$1: the tarball's README"
+    same "$work/$name/pickmenu.1" "$source/man/pickmenu.1" "$1: the tarball's manual page"
+}
+
+linux_tarball() {  # linux_tarball ARCH PROGRAM [RUNNER...]
+    arch=$1
+    unpack_tarball "linux-$arch" "$2" || return
+    shift 2
     file "$work/$name/pickmenu" 2>/dev/null | grep -q 'statically linked' || fail "$arch: the program is not static"
     if [ $# -gt 0 ] && ! command -v "$1" >/dev/null; then
         echo "skipped running the $arch program: no $1"
@@ -67,6 +75,75 @@ $listed"
 }
 linux_tarball x86_64 "$build/musl/pickmenu"
 linux_tarball aarch64 "$build/aarch64/pickmenu" qemu-aarch64
+
+# A big-endian 32-bit number of FILE at OFFSET, as a code signature holds them.
+be32() {  # be32 FILE OFFSET
+    printf '%d' "0x$(od -An -tx1 -j "$2" -N 4 "$1" | tr -d ' \n')"
+}
+
+# An ad-hoc signature as Apple's linker writes one, which macOS on arm64
+# requires of every program: a code directory of SHA-256 page hashes over
+# the file up to the signature, each hash the page's.
+check_signature() {  # check_signature PROGRAM OFFSET
+    program=$1 blob=$2
+    [ "$(be32 "$program" "$blob")" -eq $((0xfade0cc0)) ] || { fail "macos-arm64: no signature blob"; return; }
+    count=$(be32 "$program" $((blob + 8)))
+    directory=
+    i=0
+    while [ $i -lt "$count" ]; do
+        [ "$(be32 "$program" $((blob + 12 + 8 * i)))" -eq 0 ] &&
+            directory=$((blob + $(be32 "$program" $((blob + 16 + 8 * i)))))
+        i=$((i + 1))
+    done
+    [ -n "$directory" ] && [ "$(be32 "$program" "$directory")" -eq $((0xfade0c02)) ] ||
+        { fail "macos-arm64: the signature has no code directory"; return; }
+    [ $(($(be32 "$program" $((directory + 12))) & 2)) -eq 2 ] || fail "macos-arm64: the signature is not ad hoc"
+    hashes=$((directory + $(be32 "$program" $((directory + 16)))))
+    slots=$(be32 "$program" $((directory + 28)))
+    limit=$(be32 "$program" $((directory + 32)))
+    # hash size, hash type (2: SHA-256), platform, log2 of the page size
+    set -- $(od -An -tu1 -j $((directory + 36)) -N 4 "$program")
+    [ "$1" -eq 32 ] && [ "$2" -eq 2 ] || { fail "macos-arm64: the page hashes are not SHA-256"; return; }
+    page=$((1 << $4))
+    [ "$limit" -eq "$blob" ] || fail "macos-arm64: the signature covers $limit bytes, not the $blob before it"
+    [ "$slots" -eq $(((limit + page - 1) / page)) ] || fail "macos-arm64: $slots page hashes for $limit bytes"
+    i=0
+    while [ $i -lt "$slots" ]; do
+        size=$((limit - i * page < page ? limit - i * page : page))
+        actual=$(tail -c +$((i * page + 1)) "$program" | head -c $size | sha256sum | cut -c1-64)
+        signed=$(od -An -tx1 -j $((hashes + 32 * i)) -N 32 "$program" | tr -d ' \n')
+        [ "$actual" = "$signed" ] || { fail "macos-arm64: page $i does not match its signed hash"; return; }
+        i=$((i + 1))
+    done
+}
+
+# The Mac programs, built and linked here but not run: their Mach-O header
+# and load commands read with llvm-objdump.
+macos_tarball() {  # macos_tarball ARCH CPU PROGRAM
+    arch=$1 cpu=$2
+    unpack_tarball "macos-$arch" "$3" || return
+    if ! command -v llvm-objdump >/dev/null; then
+        echo "skipped reading the $arch Mac program: no llvm-objdump (llvm)"
+        skipped="$skipped macos-$arch"
+        return
+    fi
+    program=$work/$name/pickmenu
+    llvm-objdump --macho --private-header "$program" > "$work/header-$arch"
+    grep -Eq "^ *MH_MAGIC_64 +$cpu +[A-Z0-9_]+ +0x[0-9a-f]+ +EXECUTE " "$work/header-$arch" ||
+        fail "macos-$arch: not a 64-bit $cpu Mach-O program: $(tail -n 1 "$work/header-$arch")"
+    llvm-objdump --macho --dylibs-used "$program" | tail -n +2 | sed 's/^[[:space:]]*//; s/ (.*//' > "$work/dylibs-$arch"
+    [ "$(cat "$work/dylibs-$arch")" = /usr/lib/libSystem.B.dylib ] ||
+        fail "macos-$arch: links $(tr '\n' ' ' < "$work/dylibs-$arch") instead of libSystem alone"
+    llvm-objdump --macho --private-headers "$program" > "$work/commands-$arch"
+    grep -Eq '^ *minos 11\.0$' "$work/commands-$arch" || fail "macos-$arch: not built for macOS 11.0 and later"
+    signature=$(awk '/cmd LC_CODE_SIGNATURE/ { found = 1 } found && $1 == "dataoff" { print $2; exit }' "$work/commands-$arch")
+    if [ "$arch" = arm64 ]; then
+        [ -n "$signature" ] || { fail "macos-arm64: the program is not signed"; return; }
+        check_signature "$program" "$signature"
+    fi
+}
+macos_tarball arm64 ARM64 "$build/macos-arm64/pickmenu"
+macos_tarball x86_64 X86_64 "$build/macos-x86_64/pickmenu"
 
 # A zip's names, and its files against the build's.
 unzip_to() {  # unzip_to ZIP FOLDER: prints the sorted names

@@ -1,0 +1,2 @@
+#include "top/second.h"
+#include "top/first.h"

@@ -1,0 +1,2 @@
+#include "top/menu.h"
+#include "low/cell.h"
