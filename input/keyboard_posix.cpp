@@ -111,20 +111,14 @@ bool readable_within_pause()
     }
 }
 
-// Whether `fd` holds a byte to read now, without waiting or reading it.
-bool byte_waiting(int fd)
-{
-    int waiting = 0;
-    return ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0;
-}
-
 // The byte after the read position of a pipe, looked at without taking it
 // (Linux's tee copies it into a pipe of our own); -1 where it cannot be seen.
 int next_byte_in_pipe(int fd)
 {
 #ifdef __linux__
     int copy[2];
-    if (!byte_waiting(fd) || pipe(copy) != 0)
+    int waiting = 0;
+    if (ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0 || pipe(copy) != 0)
         return -1;
     uint8_t byte = 0;
     bool seen = tee(fd, copy[1], 1, SPLICE_F_NONBLOCK) == 1 && read(copy[0], &byte, 1) == 1;
