@@ -153,8 +153,8 @@ void take_line_feed()
 }
 
 // A press that chooses ends the program at once, and its release, still on
-// its way, would reach the shell: it is read with the press where it comes
-// within the Escape pause. A press that does not choose loses nothing by
+// its way from the terminal, would reach the shell: it is read with the
+// press where it comes within the Escape pause. A press that does not choose loses nothing by
 // it, for a release is nothing anyway. Nothing past the release is read.
 void take_release()
 {
@@ -189,7 +189,7 @@ void wait_for_bytes(int timeout_ms)
             return;
         if (byte == '\r' && key.first == '\r')
             take_line_feed();
-        else if (key.first == 0 && key.scan == scan::mouse_press)
+        else if (key.first == 0 && key.scan == scan::mouse_press && keyboard.keys_from_terminal)
             take_release();
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         // No key can come any more (the end of input, a hang-up, a descriptor

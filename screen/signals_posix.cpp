@@ -313,21 +313,17 @@ int wait_without_mask(int fd, bool writing, int ms, bool& ready, bool& signalled
     int self = signals.self_pipe[0];
     int highest = fd > self ? fd : self;
     if (highest < FD_SETSIZE) {
-        fd_set set, self_set;
-        FD_ZERO(&set);
-        FD_ZERO(&self_set);
+        fd_set reads, writes;
+        FD_ZERO(&reads);
+        FD_ZERO(&writes);
         if (fd >= 0)
-            FD_SET(fd, &set);
+            FD_SET(fd, writing ? &writes : &reads);
         if (self >= 0)
-            FD_SET(self, &self_set);
+            FD_SET(self, &reads);
         timeval tv{ms / 1000, static_cast<suseconds_t>(ms % 1000) * 1000};
-        fd_set& read_set = writing ? self_set : set;
-        if (!writing && self >= 0)
-            FD_SET(self, &set);
-        int result = select(highest + 1, &read_set, writing ? &set : nullptr, nullptr,
-                            ms < 0 ? nullptr : &tv);
-        ready = result > 0 && fd >= 0 && FD_ISSET(fd, &set);
-        signalled = result > 0 && self >= 0 && FD_ISSET(self, &read_set);
+        int result = select(highest + 1, &reads, &writes, nullptr, ms < 0 ? nullptr : &tv);
+        ready = result > 0 && fd >= 0 && FD_ISSET(fd, writing ? &writes : &reads);
+        signalled = result > 0 && self >= 0 && FD_ISSET(self, &reads);
         return result;
     }
 #ifdef __APPLE__
