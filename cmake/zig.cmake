@@ -7,8 +7,9 @@
 # header part of the C++ library, so it compiles with zig c++ and links as a
 # C program through zig cc, with no C++ library at all.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PICKMENU_ZIG PICKMENU_ZIG_TARGET)
-# CMake's test of the compiler links C++ with RTTI, which only a C++ library
-# would resolve: the test compiles alone.
+# Unoptimised, as CMake tests the compiler, zig turns on the undefined
+# behaviour sanitizer, whose checks want the C++ library's type information:
+# the test compiles without linking. The builds themselves are optimised.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${PICKMENU_ZIG_TARGET})

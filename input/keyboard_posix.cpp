@@ -215,6 +215,8 @@ void hold_keyboard()
     if (!keyboard.changed && tcgetattr(keyboard.keys, &keyboard.original) != 0)
         return;
     termios raw = keyboard.original;
+    // Without IEXTEN, Ctrl-V and Ctrl-O are keys, and on macOS and the BSDs
+    // Ctrl-T prints no status line over the box, Ctrl-Y stops nothing.
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     // CR still made LF on input, which the decoder takes as Enter: whatever
     // is typed past the choice reaches the next reader as the lines it was
