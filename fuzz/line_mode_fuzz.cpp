@@ -172,8 +172,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     int status = answer_by_lines(popup, settings, texts);
 
-    if (model.status == -3)
-        model.status = 0;  // the keys ended, or the time-out came
+    if (model.status == -3) {
+        // The time-out came, or the keys ended: an answer they cut off counts.
+        bool timed_out = settings.time_out != no_time_out && now >= 1000 + settings.time_out;
+        model.status = 0;
+        if (!timed_out && !model.answer.empty()) {
+            model.submit();
+            model.status = model.status == -3 ? 0 : model.status;
+        }
+    }
     FUZZ_REQUIRE(status == model.status);
     FUZZ_REQUIRE(output.size() >= 2 && output.compare(output.size() - 2, 2, "\r\n") == 0);
     for (unsigned char b : output)
