@@ -229,8 +229,12 @@ void check_ignored_in_front(const uint8_t* bytes, size_t size, const Run& plain,
     std::vector<uint8_t> front;
     if (random.next() % 2 == 0) {
         front = {esc, '[', 'M'};
-        for (size_t k = 0; k < 3; ++k)
-            front.push_back(k < size ? bytes[k] : 0);  // any three bytes
+        for (size_t k = 0; k < 3; ++k) {  // any three values
+            uint8_t value = k < size ? bytes[k] : 0;
+            front.push_back(value);
+            if (value >= 0xC2 && value <= 0xDF)
+                front.push_back(0x80);  // a UTF-8 lead with its continuation (mode 1005)
+        }
     } else {
         for (const char* c = starts[random.next() % 5]; *c; ++c)
             front.push_back(static_cast<uint8_t>(*c));
