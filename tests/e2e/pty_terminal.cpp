@@ -284,8 +284,15 @@ void PtyTerminal::start(const Launch& launch)
     if (program_ < 0)
         abort();
     tcgetattr(slave_, &termios_before_);
-    if (!launch.typeahead.empty())
+    if (!launch.typeahead.empty()) {
+        size_t before = output_.size();
         send(launch.typeahead);
+        // The line discipline echoes in its own time: let it before the
+        // program may turn echo off, so that what the terminal shows is fixed.
+        Clock::time_point echoed = Clock::now() + std::chrono::seconds(2);
+        while ((termios_before_.c_lflag & ECHO) && output_.size() == before && ms_left(echoed) > 0)
+            pump(10);
+    }
     write_all(gate[1], "g");
     close(gate[1]);
 }
