@@ -436,16 +436,22 @@ void let_signal_act(int sig, void (*give_up)())
     give_up();
     bool stops = stops_program(sig);
     if (stops) {
-        catch_late_signals();  // stopped before the first picture: they end it too
+        signals.pending[SIGCONT] = 0;  // one before this stop: the take-back after it does its part
+        catch_late_signals();          // stopped before the first picture: they end it too
         set_ending_signals(SIG_DFL);
         sigprocmask(SIG_UNBLOCK, &signals.handled, nullptr);
     }
     forget_stops();  // this one stops it, whatever came in a burst with it
+    // A continue sent after the stop, let in just now, cancels it, as the
+    // system cancels a stop still pending: raised, the stop would discard
+    // that continue and leave the program stopped.
+    bool cancelled = stops && signals.pending[SIGCONT];
     signal(sig, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, sig);
-    raise(sig);
+    if (!cancelled)
+        raise(sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &signals.handled, nullptr);
     if (stops)
