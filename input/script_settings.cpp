@@ -43,13 +43,14 @@ bool whole_number(const char* text, uint32_t largest, uint32_t& number)
     return true;
 }
 
-// In any case of letters: only a capital letter ORed with 20h gives a small one.
-bool is_false(Value v)
+// The word (small letters and digits) in any case of letters.
+bool is_word(Value v, const char* word)
 {
-    const char* word = "false";
-    for (const char* c = v.from; c < v.to; ++c, ++word)
-        if (*word == '\0' || (*c | 0x20) != *word)
+    for (const char* c = v.from; c < v.to; ++c, ++word) {
+        int small = *c >= 'A' && *c <= 'Z' ? *c | 0x20 : *c;
+        if (*word == '\0' || small != *word)
             return false;
+    }
     return *word == '\0';
 }
 
@@ -83,7 +84,7 @@ bool switched_on(const char* text)
     Value v = trimmed(text);
     if (v.from == v.to)
         return false;
-    return !(v.to - v.from == 1 && *v.from == '0') && !is_false(v);
+    return !is_word(v, "0") && !is_word(v, "false") && !is_word(v, "no") && !is_word(v, "off");
 }
 
 int escape_pause_from(const char* text)
@@ -108,7 +109,10 @@ bool mouse_wanted()
     return switched_on(environment_value("PICKMENU_MOUSE"));
 }
 
-bool lines_asked_for()
+bool lines_asked_for(bool otherwise)
 {
-    return switched_on(environment_value("ACCESSIBLE"));
+    const char* value = environment_value("ACCESSIBLE");
+    if (value == nullptr || *value == '\0')
+        return otherwise;
+    return switched_on(value);
 }

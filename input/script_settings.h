@@ -16,8 +16,14 @@ int16_t default_option_from(const char* text, uint8_t option_count);
 // PICKMENU_TIMEOUT: whole seconds N, 1 to longest_time_out, as N + 1 of the
 // clock's seconds to count; no_time_out for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
-// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
-// and "false" in any case.
+// The whole seconds that a time-out of clock seconds stands for, as told to
+// the user: N for a script's N, 300 unset (a script's 299 counts alike).
+constexpr clock_seconds time_out_seconds(clock_seconds time_out)
+{
+    return time_out == no_time_out || time_out == usual_time_out ? time_out : time_out - 1;
+}
+// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0",
+// "false", "no" and "off" in any case.
 bool switched_on(const char* text);
 
 constexpr int usual_escape_pause_ms = 50;
@@ -37,5 +43,6 @@ struct ScriptSettings {
 ScriptSettings script_settings(uint8_t option_count);
 // Whether the platform's adapter is to report the mouse while the menu waits.
 bool mouse_wanted();
-// Whether ACCESSIBLE asks for the menu as lines instead of the box.
-bool lines_asked_for();
+// Whether ACCESSIBLE asks for the menu as lines instead of the box;
+// `otherwise` where it is unset or empty.
+bool lines_asked_for(bool otherwise);
