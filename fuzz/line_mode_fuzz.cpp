@@ -61,8 +61,33 @@ struct Model {
             ++dropped;
     }
 
+    // A byte order mark at the start (UTF-8's, or UTF-16LE's and then the
+    // NUL of every character, Ctrl-@ as POSIX reads it) is no key.
+    std::string mark_seen;
+    bool mark_past = false, utf16 = false;
+    bool mark(int first, int scan)
+    {
+        if (utf16 && first == 0 && scan == scan::ctrl_at)
+            return true;
+        if (mark_past)
+            return false;
+        std::string whole = (mark_seen.empty() ? first : mark_seen[0] & 0xFF) == 0xFF
+                                ? std::string("\xFF\xFE")
+                                : std::string("\xEF\xBB\xBF");
+        if (first != (whole[mark_seen.size()] & 0xFF)) {
+            mark_past = true;
+            return false;
+        }
+        mark_seen += static_cast<char>(first);
+        mark_past = mark_seen.size() == whole.size();
+        utf16 = mark_past && whole.size() == 2;
+        return true;
+    }
+
     void key(int first, int scan)
     {
+        if (mark(first, scan))
+            return;
         bool cr_before = after_cr, beyond_before = after_beyond;
         after_cr = after_beyond = false;
         if (first == 0x1B) {

@@ -174,6 +174,34 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
     }
 }
 
+// An answer file's byte order mark is no key: UTF-8's, and UTF-16LE's
+// with the NUL of each character, which POSIX reads as Ctrl-@.
+TEST_F(LineMode, AByteOrderMarkIsNoKey)
+{
+    const std::string ctrl_at("\0\x03", 2);
+    const struct {
+        const char* name;
+        std::string keys;
+        int status;
+    } cases[] = {
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "2\r",
+         2},
+        {"UTF-16LE",
+         "\xFF\xFE"
+         "2" +
+             ctrl_at + "\r" + ctrl_at + "\n" + ctrl_at,
+         2},
+        {"UTF-16LE, Enter alone", "\xFF\xFE\r" + ctrl_at, 1},
+        {"a mark later is typed", "2\xEF\xBB\xBF\r", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(3, c.keys, true), c.status);
+    }
+}
+
 // The end of input ends the menu; an answer it cuts off without a line
 // end counts as submitted.
 TEST_F(LineMode, EndOfInputEndsTheMenu)
