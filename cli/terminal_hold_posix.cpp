@@ -59,11 +59,13 @@ void give_back_at_once()
 
 void hold_terminal()
 {
-    // Chosen and its terminfo entry read while nothing is changed and no
-    // signal caught: an entry that blocks (a FIFO, a stalled home) is ended
-    // by Ctrl-C or SIGTERM with the terminal exactly as it was.
+    // The terminfo entry read first, once, while nothing is open, changed
+    // or caught: an entry that blocks (a stalled home) is ended by Ctrl-C or
+    // SIGTERM with the terminal exactly as it was, and where descriptors are
+    // scarce its lookup gets one before the terminal takes it.
+    bool colours = terminal_facts().colours;
     int picture = chosen_terminal().picture;
-    use_screen_descriptor(picture, picture < 0 || colours_wanted());
+    use_screen_descriptor(picture, picture < 0 || colours);
     catch_terminal_signals({flush_screen, act_on, give_back_at_once});
     take_back();
     act_on_signals();  // a background job stops before it draws

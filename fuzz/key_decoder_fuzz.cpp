@@ -74,8 +74,9 @@ struct Reference {
     const uint8_t* bytes;
     size_t size;
     const Run& run;
-    // Bytes that ESC [ [ (one) or a mouse report ESC [ M (three) take as they
-    // come, an ESC too: an ESC so taken starts nothing. A pause ends either.
+    // Bytes that ESC [ [ (one byte) or a mouse report ESC [ M (three values,
+    // each a byte or a UTF-8 lead and its continuation) take as they come, an
+    // ESC too: an ESC so taken starts nothing. A pause ends either.
     std::vector<bool> taken;
 
     Reference(const uint8_t* b, size_t n, const Run& r) : bytes(b), size(n), run(r), taken(n, false)
@@ -83,10 +84,16 @@ struct Reference {
         for (size_t i = 0; i + 2 < size; ++i) {
             if (taken[i] || !is(i, "\033[") || paused_within(i, i + 3))
                 continue;
-            size_t count = bytes[i + 2] == '[' ? 1 : bytes[i + 2] == 'M' ? 3 : 0;
-            for (size_t k = i + 3; k < i + 3 + count && k < size; ++k) {
+            size_t values = bytes[i + 2] == '[' ? 1 : bytes[i + 2] == 'M' ? 3 : 0;
+            bool utf8 = bytes[i + 2] == 'M';
+            size_t k = i + 3;
+            for (size_t v = 0; v < values && k < size; ++v) {
+                bool two = utf8 && bytes[k] >= 0xC2 && bytes[k] <= 0xDF && !run.paused_after[k] &&
+                           k + 1 < size && bytes[k + 1] >= 0x80 && bytes[k + 1] <= 0xBF;
                 taken[k] = true;
-                if (run.paused_after[k])
+                if (two)
+                    taken[++k] = true;
+                if (run.paused_after[k++])
                     break;
             }
         }
@@ -222,8 +229,12 @@ void check_ignored_in_front(const uint8_t* bytes, size_t size, const Run& plain,
     std::vector<uint8_t> front;
     if (random.next() % 2 == 0) {
         front = {esc, '[', 'M'};
-        for (size_t k = 0; k < 3; ++k)
-            front.push_back(k < size ? bytes[k] : 0);  // any three bytes
+        for (size_t k = 0; k < 3; ++k) {  // any three values
+            uint8_t value = k < size ? bytes[k] : 0;
+            front.push_back(value);
+            if (value >= 0xC2 && value <= 0xDF)
+                front.push_back(0x80);  // a UTF-8 lead with its continuation (mode 1005)
+        }
     } else {
         for (const char* c = starts[random.next() % 5]; *c; ++c)
             front.push_back(static_cast<uint8_t>(*c));

@@ -27,6 +27,7 @@ namespace {
 const uint8_t* script;
 size_t script_left;
 clock_seconds now;
+clock_seconds last_key_at;  // the time-out counts from the last key
 std::string output;
 uint8_t key_bytes[4];
 int key_length = 0;
@@ -60,8 +61,33 @@ struct Model {
             ++dropped;
     }
 
+    // A byte order mark at the start (UTF-8's, or UTF-16LE's and then the
+    // NUL of every character, Ctrl-@ as POSIX reads it) is no key.
+    std::string mark_seen;
+    bool mark_past = false, utf16 = false;
+    bool mark(int first, int scan)
+    {
+        if (utf16 && first == 0 && scan == scan::ctrl_at)
+            return true;
+        if (mark_past)
+            return false;
+        std::string whole = (mark_seen.empty() ? first : mark_seen[0] & 0xFF) == 0xFF
+                                ? std::string("\xFF\xFE")
+                                : std::string("\xEF\xBB\xBF");
+        if (first != (whole[mark_seen.size()] & 0xFF)) {
+            mark_past = true;
+            return false;
+        }
+        mark_seen += static_cast<char>(first);
+        mark_past = mark_seen.size() == whole.size();
+        utf16 = mark_past && whole.size() == 2;
+        return true;
+    }
+
     void key(int first, int scan)
     {
+        if (mark(first, scan))
+            return;
         bool cr_before = after_cr, beyond_before = after_beyond;
         after_cr = after_beyond = false;
         if (first == 0x1B) {
@@ -181,6 +207,7 @@ bool key_available()
     int scan = c == 0 ? next_byte() : 0;
     if (scan < 0)
         scan = 0;
+    last_key_at = now;
     model.key(c, scan);
     key_bytes[0] = static_cast<uint8_t>(c);
     key_bytes[1] = static_cast<uint8_t>(scan);
@@ -221,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         texts[k] = option;
     script = used < size ? data + used : data + size;
     script_left = used < size ? size - used : 0;
-    now = 1000;
+    now = last_key_at = 1000;
     output.clear();
     bytes_due = 0;
     model = Model{};
@@ -230,8 +257,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     int status = answer_by_lines(popup, settings, texts);
 
-    if (model.status == -3)
-        model.status = 0;  // the keys ended, or the time-out came
+    if (model.status == -3) {
+        // The time-out came, or the keys ended: an answer they cut off counts.
+        bool timed_out = settings.time_out != no_time_out && now >= last_key_at + settings.time_out;
+        model.status = 0;
+        if (!timed_out && (!model.answer.empty() || model.dropped > 0)) {
+            model.submit();
+            model.status = model.status == -3 ? 0 : model.status;
+        }
+    }
     FUZZ_REQUIRE(status == model.status);
     FUZZ_REQUIRE(output.size() >= 2 && output.compare(output.size() - 2, 2, "\r\n") == 0);
     for (unsigned char b : output)

@@ -130,14 +130,60 @@ bool sgr_mouse_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
     return mouse_event(d, d.numbers[0], d.numbers[1], d.numbers[2], key);
 }
 
-// ESC [ M and three bytes, each the number plus 32; a release is button 3.
-bool x10_mouse(const KeyDecoder& d, uint8_t row_byte, DecodedKey& key)
+// ESC [ M and three values, each the number plus 32; a release is button 3.
+bool x10_mouse(const KeyDecoder& d, uint16_t row_value, DecodedKey& key)
 {
-    if (!d.plain || d.numbers[1] < 32 || d.numbers[2] < 32 || row_byte < 32)
+    if (!d.plain || d.numbers[1] < 32 || d.numbers[2] < 32 || row_value < 32)
         return false;
     return mouse_event(d, static_cast<uint16_t>(d.numbers[1] - 32),
                        static_cast<uint16_t>(d.numbers[2] - 32),
-                       static_cast<uint16_t>(row_byte - 32), key);
+                       static_cast<uint16_t>(row_value - 32), key);
+}
+
+// One of the report's three values; the button and the column are kept
+// until the row comes.
+bool mouse_value(KeyDecoder& d, uint16_t value, DecodedKey& key)
+{
+    if (d.numbers[0] < 2)
+        d.numbers[d.numbers[0] + 1] = value;
+    if (++d.numbers[0] < 3)
+        return false;
+    d.state = idle;
+    return x10_mouse(d, value, key);
+}
+
+bool is_continuation(uint8_t b)
+{
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// Each value a byte, or in the UTF-8 form (mode 1005, which another
+// program may have left on) a lead byte and its continuation, for values
+// from 128; the lead waits in `parameters`. A lead that no continuation
+// follows was a value of its own, in the byte form.
+bool mouse_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
+{
+    if (d.parameters != 0) {
+        uint8_t lead = d.parameters;
+        d.parameters = 0;
+        if (is_continuation(b))
+            return mouse_value(d, static_cast<uint16_t>((lead & 0x1F) << 6 | (b & 0x3F)), key);
+        DecodedKey press;
+        bool pressed = mouse_value(d, lead, press);
+        if (d.state != mouse) {
+            // The report ended at the lead, and the byte is a key of its own,
+            // which counts before a press far down a huge terminal.
+            if (decode_key_byte(d, b, key))
+                return true;
+            key = press;
+            return pressed;
+        }
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        d.parameters = b;
+        return false;
+    }
+    return mouse_value(d, b, key);
 }
 
 bool csi_final(const KeyDecoder& d, uint8_t final, DecodedKey& key)
@@ -269,14 +315,7 @@ bool decode_key_byte(KeyDecoder& d, uint8_t b, DecodedKey& key)
         else if (b == esc)
             d.state = string_escape;
         return false;
-    case mouse:
-        // The button and the column are kept until the row comes.
-        if (d.numbers[0] < 2)
-            d.numbers[d.numbers[0] + 1] = b;
-        if (!counted(d, 3))
-            return false;
-        d.state = idle;
-        return x10_mouse(d, b, key);
+    case mouse: return mouse_byte(d, b, key);
     case csi_start:
         if (b == '[') {
             d.state = linux_function;

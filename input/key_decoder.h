@@ -17,7 +17,8 @@ struct DecodedKey {
 
 struct KeyDecoder {
     uint8_t state = 0;
-    uint8_t parameters = 0;     // parameters seen in a control sequence, at most 4
+    uint8_t parameters = 0;     // parameters seen in a control sequence, at most 4; in a
+                                // mouse report, a UTF-8 lead byte waiting for its continuation
     uint16_t numbers[3] = {};   // the first three's values, capped; a byte count elsewhere
     bool plain = true;          // no private marker, sub-parameter or intermediate
     bool mouse_report = false;  // ESC [ <: a mouse report in the SGR form

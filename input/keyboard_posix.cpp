@@ -1,7 +1,15 @@
+// Linux's tee, the one way to look into a pipe without taking from it.
+#ifdef __linux__
+#define _GNU_SOURCE 1
+#endif
+
 #include "input/keyboard.h"
 #include "input/keyboard_posix.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,7 +38,12 @@ struct Keyboard {
     uint8_t queue[256]{};    // decoded key bytes; a key's bytes always enter together
     uint8_t queue_head = 0;  // the next byte to read
     uint8_t queue_tail = 0;  // where the next byte goes
+    // Where the terminal is not the controlling one: its interrupt, quit and
+    // suspend characters, which the menu acts on itself; 0 for none.
+    cc_t signal_characters[3]{};
 };
+
+constexpr int signal_of_character[3] = {SIGINT, SIGQUIT, SIGTSTP};
 
 Keyboard keyboard;
 
@@ -45,12 +58,27 @@ void push_key(const DecodedKey& key)
     }
 }
 
-void feed(const uint8_t* bytes, ssize_t count)
+// On a terminal that is not the controlling one the line discipline sends
+// its signals to another job: the menu sends them to itself, as the
+// terminal would to a foreground job.
+bool signal_character(uint8_t byte)
 {
-    DecodedKey key;
-    for (ssize_t i = 0; i < count; ++i)
-        if (decode_key_byte(keyboard.decoder, bytes[i], key))
-            push_key(key);
+    for (int i = 0; i < 3; ++i) {
+        if (keyboard.signal_characters[i] != 0 && byte == keyboard.signal_characters[i]) {
+            raise(signal_of_character[i]);  // blocked: acted on between keys
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the byte completed a key, then in `key`.
+bool feed(uint8_t byte, DecodedKey& key)
+{
+    if (signal_character(byte) || !decode_key_byte(keyboard.decoder, byte, key))
+        return false;
+    push_key(key);
+    return true;
 }
 
 void pause_ended()
@@ -83,6 +111,63 @@ bool readable_within_pause()
     }
 }
 
+// The byte after the read position of a pipe, looked at without taking it
+// (Linux's tee copies it into a pipe of our own); -1 where it cannot be seen.
+int next_byte_in_pipe(int fd)
+{
+#ifdef __linux__
+    int copy[2];
+    int waiting = 0;
+    if (ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0 || pipe(copy) != 0)
+        return -1;
+    uint8_t byte = 0;
+    bool seen = tee(fd, copy[1], 1, SPLICE_F_NONBLOCK) == 1 && read(copy[0], &byte, 1) == 1;
+    close(copy[0]);
+    close(copy[1]);
+    return seen ? byte : -1;
+#else
+    static_cast<void>(fd);
+    return -1;
+#endif
+}
+
+// A CR LF line end, as files from Windows have it, is one Enter: an LF
+// right behind the CR, where it is already there, is taken with it, and
+// nothing else. A file is read and put back where the byte is no LF; a
+// pipe is looked into where the system can; a terminal translates CR to LF
+// itself while the menu holds it.
+void take_line_feed()
+{
+    struct stat status {};
+    if (keyboard.keys_from_terminal || fstat(keyboard.keys, &status) != 0)
+        return;
+    uint8_t byte = 0;
+    if (S_ISREG(status.st_mode)) {
+        off_t at = lseek(keyboard.keys, 0, SEEK_CUR);
+        if (at >= 0 && read(keyboard.keys, &byte, 1) == 1 && byte != '\n')
+            lseek(keyboard.keys, at, SEEK_SET);
+    } else if (S_ISFIFO(status.st_mode) && next_byte_in_pipe(keyboard.keys) == '\n') {
+        ssize_t taken = read(keyboard.keys, &byte, 1);
+        static_cast<void>(taken);
+    }
+}
+
+// A press that chooses ends the program at once, and its release, still on
+// its way from the terminal, would reach the shell: it is read with the
+// press where it comes within the Escape pause. A press that does not choose loses nothing by
+// it, for a release is nothing anyway. Nothing past the release is read.
+void take_release()
+{
+    while (readable_within_pause()) {
+        uint8_t byte;
+        DecodedKey key;
+        if (read(keyboard.keys, &byte, 1) != 1)
+            return;
+        if (feed(byte, key) || !decoder_awaits_pause(keyboard.decoder))
+            return;  // the report ended, or a key came instead
+    }
+}
+
 // One wait of at most timeout_ms, or of a lone ESC's pause where one is due.
 void wait_for_bytes(int timeout_ms)
 {
@@ -98,8 +183,14 @@ void wait_for_bytes(int timeout_ms)
     // unread, in order, for whoever reads next.
     uint8_t byte;
     ssize_t count = read(keyboard.keys, &byte, 1);
+    DecodedKey key;
     if (count > 0) {
-        feed(&byte, count);
+        if (!feed(byte, key))
+            return;
+        if (byte == '\r' && key.first == '\r')
+            take_line_feed();
+        else if (key.first == 0 && key.scan == scan::mouse_press && keyboard.keys_from_terminal)
+            take_release();
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         // No key can come any more (the end of input, a hang-up, a descriptor
         // that cannot be read): an unfinished sequence before it is Escape.
@@ -127,7 +218,20 @@ void hold_keyboard()
     // Without IEXTEN, Ctrl-V and Ctrl-O are keys, and on macOS and the BSDs
     // Ctrl-T prints no status line over the box, Ctrl-Y stops nothing.
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    // CR still made LF on input, which the decoder takes as Enter: whatever
+    // is typed past the choice reaches the next reader as the lines it was
+    // typed as.
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | INLCR | IGNCR);
+    raw.c_iflag |= ICRNL;
+    if (!chosen_terminal().controlling && (raw.c_lflag & ISIG) != 0) {
+        // Its signals would go to another job: the menu takes them as keys.
+        raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+        const int characters[3] = {VINTR, VQUIT, VSUSP};
+        for (int i = 0; i < 3; ++i) {
+            cc_t c = keyboard.original.c_cc[characters[i]];
+            keyboard.signal_characters[i] = c == _POSIX_VDISABLE ? 0 : c;
+        }
+    }
     // The picture goes out as it is sent: no case mapping, no CR made LF.
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_cc[VMIN] = 1;

@@ -182,21 +182,54 @@ void take_event()
     repeats = key_length == 0 ? 0 : record.wRepeatCount > 0 ? record.wRepeatCount : 1;
 }
 
-// Takes one byte, no more, so that the rest of a shared input stays for
-// whoever reads it next.
+bool read_byte(uint8_t& byte)
+{
+    DWORD count = 0;
+    if (!ReadFile(input, &byte, 1, &count, nullptr) || count == 0) {
+        at_end = true;
+        return false;
+    }
+    return true;
+}
+
+// An input that starts with the UTF-16LE byte order mark (Notepad's
+// "Unicode", Windows PowerShell 5.1's >) is read a unit at a time: a unit
+// under 80h is that byte, any other the byte FFh, which no key table knows,
+// as a UTF-8 file's bytes from 80h on are nothing to the line mode either.
+enum class Encoding { unknown, bytes, utf16 };
+Encoding encoding = Encoding::unknown;
+
+// Takes one byte (or UTF-16 unit), no more, so that the rest of a shared
+// input stays for whoever reads it next.
 void take_byte()
 {
     static bool scan_code_next = false;
-    DWORD count = 0;
-    if (!ReadFile(input, key, 1, &count, nullptr) || count == 0) {
-        at_end = true;
+    if (!read_byte(key[0]))
         return;
+    key_length = 1;
+    if (encoding == Encoding::unknown) {
+        encoding = Encoding::bytes;
+        if (key[0] == 0xFF && read_byte(key[1])) {
+            if (key[1] == 0xFE) {
+                encoding = Encoding::utf16;
+                if (!read_byte(key[0]))
+                    return;
+            } else {
+                key_length = 2;  // no mark: both bytes are keys
+            }
+        }
+    }
+    if (encoding == Encoding::utf16) {
+        uint8_t high = 0;
+        if (!read_byte(high))
+            return;
+        if (high != 0 || key[0] >= 0x80 || key[0] == 0)
+            key[0] = 0xFF;
     }
     // A file's bytes can spell the mouse's code: not from us, no press.
     if (scan_code_next && key[0] == scan::mouse_press)
         key[0] = scan::none;
-    scan_code_next = !scan_code_next && key[0] == 0;
-    key_length = 1;
+    scan_code_next = !scan_code_next && key[key_length - 1] == 0;
     key_next = 0;
     repeats = 1;
 }

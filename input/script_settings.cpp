@@ -1,20 +1,41 @@
 #include "input/script_settings.h"
 
 #include "input/environment.h"
+#include "screen/text_length.h"
 
 namespace {
 
-// Digits alone, at least one, up to `largest`: no sign, blank or unit, so a
-// mistyped value is never half read.
+// A value without the blanks and tabs around it: editors hide them at the
+// end of a line, and a batch file's SET keeps them.
+struct Value {
+    const char* from;
+    const char* to;  // just past its last character
+};
+
+Value trimmed(const char* text)
+{
+    const char* to = text + text_length(text);
+    while (text < to && (*text == ' ' || *text == '\t'))
+        ++text;
+    while (to > text && (to[-1] == ' ' || to[-1] == '\t'))
+        --to;
+    return {text, to};
+}
+
+// Digits alone, at least one, up to `largest`: no sign, blank within or
+// unit, so a mistyped value is never half read.
 bool whole_number(const char* text, uint32_t largest, uint32_t& number)
 {
-    if (text == nullptr || *text == '\0')
+    if (text == nullptr)
+        return false;
+    Value v = trimmed(text);
+    if (v.from == v.to)
         return false;
     uint32_t value = 0;
-    for (; *text != '\0'; ++text) {
-        if (*text < '0' || *text > '9')
+    for (const char* c = v.from; c < v.to; ++c) {
+        if (*c < '0' || *c > '9')
             return false;
-        value = value * 10u + static_cast<uint32_t>(*text - '0');
+        value = value * 10u + static_cast<uint32_t>(*c - '0');
         if (value > largest)
             return false;
     }
@@ -23,13 +44,14 @@ bool whole_number(const char* text, uint32_t largest, uint32_t& number)
 }
 
 // The word (small letters and digits) in any case of letters.
-bool is_word(const char* text, const char* word)
+bool is_word(Value v, const char* word)
 {
-    while (*word != '\0' && (*text >= 'A' && *text <= 'Z' ? *text | 0x20 : *text) == *word) {
-        ++text;
-        ++word;
+    for (const char* c = v.from; c < v.to; ++c, ++word) {
+        int small = *c >= 'A' && *c <= 'Z' ? *c | 0x20 : *c;
+        if (*word == '\0' || small != *word)
+            return false;
     }
-    return *word == '\0' && *text == '\0';
+    return *word == '\0';
 }
 
 }  // namespace
@@ -47,15 +69,22 @@ clock_seconds time_out_from(const char* text)
     uint32_t seconds = 0;
     if (!whole_number(text, longest_time_out, seconds))
         return usual_time_out;
-    return static_cast<clock_seconds>(seconds);
+    if (seconds == no_time_out)
+        return no_time_out;
+    // The clock counts whole seconds, and the first is under way when the
+    // bar is painted: one more of them, so that at least N pass (and fewer
+    // than N + 1), however far into its second the menu starts.
+    return static_cast<clock_seconds>(seconds + 1);
 }
 
 bool switched_on(const char* text)
 {
-    if (text == nullptr || *text == '\0')
+    if (text == nullptr)
         return false;
-    return !is_word(text, "0") && !is_word(text, "false") && !is_word(text, "no") &&
-           !is_word(text, "off");
+    Value v = trimmed(text);
+    if (v.from == v.to)
+        return false;
+    return !is_word(v, "0") && !is_word(v, "false") && !is_word(v, "no") && !is_word(v, "off");
 }
 
 bool below_asked(const char* text)

@@ -13,9 +13,15 @@ constexpr clock_seconds no_time_out = 0;
 
 // PICKMENU_DEFAULT: the option the bar starts on, 1 to option_count; else 1.
 int16_t default_option_from(const char* text, uint8_t option_count);
-// PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
-// for "0"; else usual_time_out.
+// PICKMENU_TIMEOUT: whole seconds N, 1 to longest_time_out, as N + 1 of the
+// clock's seconds to count; no_time_out for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
+// The whole seconds that a time-out of clock seconds stands for, as told to
+// the user: N for a script's N, 300 unset (a script's 299 counts alike).
+constexpr clock_seconds time_out_seconds(clock_seconds time_out)
+{
+    return time_out == no_time_out || time_out == usual_time_out ? time_out : time_out - 1;
+}
 // PICKMENU_MOUSE, PICKMENU_NUMBERS, PICKMENU_FIT and ACCESSIBLE: on for
 // any value but the empty one, "0", "false", "no" and "off" in any case.
 bool switched_on(const char* text);

@@ -95,8 +95,9 @@ void write_help(const Talk& talk, const ScriptSettings& settings, char* const* t
         return;
     }
     // Minutes where they are whole, seconds otherwise.
-    bool whole_minutes = settings.time_out % 60 == 0;
-    int32_t count = whole_minutes ? settings.time_out / 60 : settings.time_out;
+    clock_seconds seconds = time_out_seconds(settings.time_out);
+    bool whole_minutes = seconds % 60 == 0;
+    int32_t count = whole_minutes ? seconds / 60 : seconds;
     const char* const* forms = whole_minutes ? words.minutes : words.seconds;
     char span[64];
     size_t used = 0;
@@ -184,6 +185,35 @@ int answer_meaning(const Answer& answer, int option_count)
     return value >= 1 ? value : wrong;
 }
 
+// An answer file's byte order mark at the start of the input is no key:
+// UTF-8's EF BB BF, and UTF-16LE's FF FE, after which the NUL of each
+// character (an extended key of its own on POSIX) is none either.
+struct Mark {
+    uint8_t lead = 0;    // the mark's first byte, once taken
+    uint8_t taken = 0;   // how many of its bytes
+    bool past = false;   // the start of the input is behind
+    bool utf16 = false;  // the whole mark was UTF-16LE's
+};
+
+bool mark_key(Mark& mark, uint8_t first, uint8_t scan)
+{
+    if (mark.utf16 && first == 0 && scan == scan::ctrl_at)
+        return true;
+    if (mark.past)
+        return false;
+    static const uint8_t utf8[] = {0xEF, 0xBB, 0xBF}, utf16[] = {0xFF, 0xFE};
+    const uint8_t* bytes = (mark.taken == 0 ? first : mark.lead) == 0xFF ? utf16 : utf8;
+    size_t length = bytes == utf16 ? sizeof utf16 : sizeof utf8;
+    if (first != bytes[mark.taken]) {
+        mark.past = true;
+        return false;
+    }
+    mark.lead = bytes[0];
+    mark.past = ++mark.taken == length;
+    mark.utf16 = mark.past && bytes == utf16;
+    return true;
+}
+
 // Acts on one key; true when it ends the menu with `status`.
 bool take_key(const Talk& talk, uint8_t option_count, int16_t default_option, Answer& answer,
               uint8_t first, uint8_t scan, int& status)
@@ -263,6 +293,7 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
     clock_seconds now = read_clock();
     clock_seconds deadline = now + settings.time_out;
     Answer answer{};
+    Mark mark;
     for (;;) {
         // As in the box, the deadline first; but each key starts the wait
         // again, so that nobody is cut off while answering.
@@ -273,15 +304,20 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
             return 0;
         }
         if (keys_ended()) {
+            // An answer that the input ends without a line end (a file made
+            // by `set /p =2 <nul`) is submitted all the same.
+            int meaning =
+                nothing_typed(answer) ? wrong : answer_meaning(answer, popup.option_count);
             end_line();
-            return 0;
+            return meaning == blank ? settings.default_option : meaning;
         }
         if (key_available()) {
             uint8_t first = read_key();
             uint8_t scan = first == 0 ? read_key() : 0;
             deadline = now + settings.time_out;
             int status = 0;
-            if (take_key(talk, popup.option_count, settings.default_option, answer, first, scan,
+            if (!mark_key(mark, first, scan) &&
+                take_key(talk, popup.option_count, settings.default_option, answer, first, scan,
                          status)) {
                 end_line();
                 return status;

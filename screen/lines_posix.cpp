@@ -56,7 +56,7 @@ bool line_open()
 bool lines_needed()
 {
     int terminal = chosen_terminal().picture;
-    return terminal >= 0 && !terminal_addresses_cursor();
+    return terminal >= 0 && !terminal_facts().addresses_cursor;
 }
 
 bool screen_reader_running()

@@ -19,6 +19,10 @@
 #define NSIG 65
 #endif
 
+#ifdef PICKMENU_WAIT_HOOK
+void between_mask_and_wait();  // the tests' signal, sent where it is hardest to catch
+#endif
+
 namespace {
 
 struct Signals {
@@ -30,9 +34,11 @@ struct Signals {
     bool late_to_catch;                   // so that later waits skip the look through them
     bool giving_up;                       // the terminal is being given up: output may not wait
     TerminalHolder holder;                // what the terminal's holder does for it
+    int self_pipe[2] = {-1, -1};          // written by the handlers where the wait needs it
+    bool self_pipe_tried;                 // opened at the first wait that needs it, or tried
 };
 
-Signals signals{};
+Signals signals;  // in static storage: all zero but the pipe
 
 // Every signal whose default action ends the process and that can be
 // caught: the terminal is given back before it ends us.
@@ -96,9 +102,25 @@ bool is_handled(int sig)
     return ends_program(sig) || stops_program(sig) || sig == SIGCONT || sig == SIGWINCH;
 }
 
+void forget_stops()
+{
+    for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU})
+        signals.pending[sig] = 0;
+}
+
+// A continue cancels the stops noted before it, as it cancels those the
+// system holds: acted on after it, one would stop the program again.
 void note_signal(int sig)
 {
+    if (sig == SIGCONT)
+        forget_stops();
     signals.pending[sig] = 1;
+    if (signals.self_pipe[1] >= 0) {
+        int error = errno;  // the handler interrupts code that may read it
+        ssize_t written = write(signals.self_pipe[1], "", 1);
+        static_cast<void>(written);  // full: a byte is there already
+        errno = error;
+    }
 }
 
 // Only async-signal-safe calls: the modes back, the colours reset, nothing
@@ -214,6 +236,14 @@ bool give_up_pending()
     return false;
 }
 
+bool any_noted()
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (signals.pending[sig])
+            return true;
+    return false;
+}
+
 // In the order they matter: an end first, then a stop, then what a
 // continue or a resize asks for; again while any came meanwhile.
 void act_on_pending()
@@ -225,47 +255,154 @@ void act_on_pending()
         for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH})
             if (take_pending(sig))
                 signals.holder.act_on(sig);
-        again = false;
-        for (int sig = 1; sig < NSIG; ++sig)
-            again = again || signals.pending[sig];
+        again = any_noted();
     }
 }
 
+// The self-pipe: where the wait cannot swap the signal mask in the same
+// step, a signal let in just before it would be noted and then wait for the
+// whole wait; its handler also writes a byte here, which ends the wait.
+void open_self_pipe()
+{
+    if (signals.self_pipe_tried)
+        return;
+    signals.self_pipe_tried = true;
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;  // no descriptors: the waits are then cut short (below)
+    for (int& end : ends) {
+        end = above_standard_streams(end);
+        if (end >= 0) {
+            fcntl(end, F_SETFD, FD_CLOEXEC);
+            fcntl(end, F_SETFL, O_NONBLOCK);
+        }
+    }
+    if (ends[0] < 0 || ends[1] < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return;
+    }
+    signals.self_pipe[0] = ends[0];
+    signals.self_pipe[1] = ends[1];
+}
+
+void drain_self_pipe()
+{
+    char bytes[64];
+    while (read(signals.self_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+// What a wait without the self-pipe may last: a signal it misses waits no
+// longer than this.
+constexpr long longest_blind_wait_ms = 100;
+
+int milliseconds_of(const timespec* timeout)
+{
+    if (timeout == nullptr)
+        return -1;
+    return static_cast<int>(timeout->tv_sec * 1000 + (timeout->tv_nsec + 999999) / 1000000);
+}
+
+// The wait itself, `fd` and the self-pipe watched, the mask already
+// swapped: select where both fit in its set; poll otherwise, but never on
+// macOS, where poll does not work on terminals, and where the wait then
+// fails and its caller tries again on the clock.
+int wait_without_mask(int fd, bool writing, int ms, bool& ready, bool& signalled)
+{
+    int self = signals.self_pipe[0];
+    int highest = fd > self ? fd : self;
+    if (highest < FD_SETSIZE) {
+        fd_set reads, writes;
+        FD_ZERO(&reads);
+        FD_ZERO(&writes);
+        if (fd >= 0)
+            FD_SET(fd, writing ? &writes : &reads);
+        if (self >= 0)
+            FD_SET(self, &reads);
+        timeval tv{ms / 1000, static_cast<suseconds_t>(ms % 1000) * 1000};
+        int result = select(highest + 1, &reads, &writes, nullptr, ms < 0 ? nullptr : &tv);
+        ready = result > 0 && fd >= 0 && FD_ISSET(fd, writing ? &writes : &reads);
+        signalled = result > 0 && self >= 0 && FD_ISSET(self, &reads);
+        return result;
+    }
+#ifdef __APPLE__
+    errno = EINVAL;
+    return -1;
+#else
+    pollfd entries[2] = {{fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0},
+                         {self, POLLIN, 0}};
+    int result = poll(entries, self >= 0 ? 2 : 1, ms);
+    ready = result > 0 && entries[0].revents != 0;
+    signalled = result > 0 && self >= 0 && entries[1].revents != 0;
+    return result;
+#endif
+}
+
+// The mask swapped around a plain wait, the self-pipe watched: a signal
+// that comes after the swap ends the wait however soon it comes.
+int wait_with_self_pipe(int fd, bool writing, const timespec* timeout, bool& ready)
+{
+    open_self_pipe();
+    int ms = milliseconds_of(timeout);
+    if (signals.self_pipe[0] < 0 && (ms < 0 || ms > longest_blind_wait_ms))
+        ms = longest_blind_wait_ms;
+    sigset_t before;
+    sigprocmask(SIG_SETMASK, &signals.while_waiting, &before);
+#ifdef PICKMENU_WAIT_HOOK
+    between_mask_and_wait();
+#endif
+    bool signalled = false;
+    int result = wait_without_mask(fd, writing, ms, ready, signalled);
+    int error = errno;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    // Emptied whatever ended the wait: a handler that ran during the wait
+    // may have made it end with EINTR before the pipe was looked at.
+    if (signals.self_pipe[0] >= 0)
+        drain_self_pipe();
+    if (signalled && !ready) {
+        result = -1;
+        error = EINTR;  // as pselect ends for a signal
+    }
+    errno = error;
+    return result;
+}
+
+// pselect swaps the mask and waits in one step on Linux and the BSDs. The
+// C library of macOS made it of sigprocmask and select before 10.11, and a
+// wait on a descriptor past what select can watch is such a pair anywhere:
+// those use the self-pipe, and so does every wait on macOS, for a pipe is
+// cheaper than knowing which C library the program meets.
+#if defined(__APPLE__) || defined(PICKMENU_SELF_PIPE)
+constexpr bool pselect_atomic = false;
+#else
+constexpr bool pselect_atomic = true;
+#endif
+
 // Waits until `fd` (none where negative) can be read or written, for at most
 // `timeout` (for ever where none), with the handled signals let in only
-// meanwhile: pselect, which every POSIX system has. Returns as pselect
-// does; a closed descriptor counts as ready, so that the read or write that
-// follows meets the fault. A descriptor past what select can watch is
-// polled, the signals let in around it: one that comes just before the
-// poll is acted on when the poll ends.
+// meanwhile. Returns as pselect does; a closed descriptor counts as ready,
+// so that the read or write that follows meets the fault.
 int wait_for(int fd, bool writing, const timespec* timeout, bool& ready)
 {
     catch_late_signals();  // whatever is waited for, a signal may end the wait
     ready = false;
-    if (fd >= FD_SETSIZE) {
-        pollfd entry{fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
-        int ms =
-            timeout == nullptr
-                ? -1
-                : static_cast<int>(timeout->tv_sec * 1000 + (timeout->tv_nsec + 999999) / 1000000);
-        sigset_t before;
-        sigprocmask(SIG_SETMASK, &signals.while_waiting, &before);
-        int result = poll(&entry, 1, ms);
-        sigprocmask(SIG_SETMASK, &before, nullptr);
-        ready = result > 0;
-        return result;
-    }
+    int result;
     fd_set set;
-    FD_ZERO(&set);
-    if (fd >= 0)
-        FD_SET(fd, &set);
-    int result = pselect(fd >= 0 ? fd + 1 : 0, writing ? nullptr : &set, writing ? &set : nullptr,
+    if (pselect_atomic && fd < FD_SETSIZE) {
+        FD_ZERO(&set);
+        if (fd >= 0)
+            FD_SET(fd, &set);
+        result = pselect(fd >= 0 ? fd + 1 : 0, writing ? nullptr : &set, writing ? &set : nullptr,
                          nullptr, timeout, &signals.while_waiting);
+        ready = result > 0 && fd >= 0 && FD_ISSET(fd, &set);
+    } else {
+        result = wait_with_self_pipe(fd, writing, timeout, ready);
+    }
     if (result < 0 && errno == EBADF) {
         ready = true;
         return 1;
     }
-    ready = result > 0 && fd >= 0 && FD_ISSET(fd, &set);
     return result;
 }
 
@@ -299,20 +436,28 @@ void let_signal_act(int sig, void (*give_up)())
     give_up();
     bool stops = stops_program(sig);
     if (stops) {
-        catch_late_signals();  // stopped before the first picture: they end it too
+        signals.pending[SIGCONT] = 0;  // one before this stop: the take-back after it does its part
+        catch_late_signals();          // stopped before the first picture: they end it too
         set_ending_signals(SIG_DFL);
         sigprocmask(SIG_UNBLOCK, &signals.handled, nullptr);
     }
+    forget_stops();  // this one stops it, whatever came in a burst with it
+    // A continue sent after the stop, let in just now, cancels it, as the
+    // system cancels a stop still pending: raised, the stop would discard
+    // that continue and leave the program stopped.
+    bool cancelled = stops && signals.pending[SIGCONT];
     signal(sig, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, sig);
-    raise(sig);
+    if (!cancelled)
+        raise(sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &signals.handled, nullptr);
     if (stops)
         set_ending_signals(note_signal);
     catch_signal(sig, note_signal);
+    forget_stops();  // sent while it was stopped: it has just gone on
     signals.giving_up = false;
     // Continued: let the pending SIGCONT be noted.
     sigprocmask(SIG_SETMASK, &signals.while_waiting, nullptr);
@@ -323,6 +468,12 @@ bool wait_readable(int fd, int timeout_ms)
 {
     if (signals.holder.before_waiting != nullptr)
         signals.holder.before_waiting();
+    // One that came while the picture was sent (and cut it short) is acted
+    // on now, not after a whole wait.
+    if (any_noted()) {
+        act_on_signals();
+        return false;
+    }
     timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
     bool ready;
     if (wait_for(fd, false, &timeout, ready) < 0 && errno != EINTR) {

@@ -6,21 +6,28 @@
 #include "screen/no_colour.h"
 #include "screen/terminfo_posix.h"
 
-bool colours_wanted()
-{
-    if (no_colour_asked(getenv("NO_COLOR")))
-        return false;
-    TerminfoFacts facts;
-    if (!find_terminfo(getenv("TERM"), facts) || facts.generic || facts.hard_copy)
-        return true;
-    return facts.colours > 1;
-}
-
-bool terminal_addresses_cursor()
+TerminalFacts read_terminal_facts()
 {
     const char* name = getenv("TERM");
-    if (name != nullptr && strcmp(name, "dumb") == 0)
-        return false;  // also where no terminfo is installed
-    TerminfoFacts facts;
-    return !find_terminfo(name, facts) || facts.addresses_cursor;
+    TerminfoFacts entry;
+    bool dumb =
+        name != nullptr && strcmp(name, "dumb") == 0;  // also where no terminfo is installed
+    bool found = find_terminfo(name, entry);
+    TerminalFacts facts{};
+    facts.colours = !no_colour_asked(getenv("NO_COLOR")) &&
+                    (!found || entry.generic || entry.hard_copy || entry.colours > 1);
+    facts.addresses_cursor = !dumb && (!found || entry.addresses_cursor);
+    return facts;
+}
+
+const TerminalFacts& terminal_facts()
+{
+    // A plain flag, no guarded static: the musl build has no C++ run-time for one.
+    static bool read = false;
+    static TerminalFacts facts;
+    if (!read) {
+        facts = read_terminal_facts();
+        read = true;
+    }
+    return facts;
 }

@@ -19,17 +19,6 @@ struct Terminal {
 // no C++ run-time for a guarded static.
 Terminal terminal;
 
-// Kept above the standard streams: where one is closed, the terminal must
-// not pass for it, or whatever the caller opens next would be written to.
-int above_standard_streams(int fd)
-{
-    if (fd < 0 || fd > STDERR_FILENO)
-        return fd;
-    int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    close(fd);
-    return moved;
-}
-
 // Not blocking: a terminal that stops reading must not keep the program
 // from acting on a signal that ends it.
 int open_terminal(const char* path)
@@ -56,18 +45,27 @@ TerminalChoice choose()
 {
     int tty = open_terminal("/dev/tty");
     if (tty >= 0)
-        return {tty, tty, true};
+        return {tty, tty, true, true};
     if (isatty(STDIN_FILENO)) {
         int fd = take_stream(STDIN_FILENO);
-        return {fd, fd, true};
+        return {fd, fd, true, false};
     }
     for (int stream : {STDOUT_FILENO, STDERR_FILENO})
         if (isatty(stream))
-            return {take_stream(stream), STDIN_FILENO, false};
-    return {-1, STDIN_FILENO, false};
+            return {take_stream(stream), STDIN_FILENO, false, false};
+    return {-1, STDIN_FILENO, false, false};
 }
 
 }  // namespace
+
+int above_standard_streams(int fd)
+{
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    return moved;
+}
 
 const TerminalChoice& chosen_terminal()
 {

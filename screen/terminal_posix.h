@@ -15,6 +15,9 @@ struct TerminalChoice {
     int picture;  // the program's own descriptor, not blocking; -1 for none
     int keys;     // the picture's descriptor where keys_from_terminal
     bool keys_from_terminal;
+    // The picture is the controlling terminal, whose own interrupt, quit and
+    // suspend characters signal us; on any other they reach only its job.
+    bool controlling;
 };
 const TerminalChoice& chosen_terminal();
 
@@ -25,3 +28,8 @@ void release_terminal_descriptor();
 
 // The picture's size in rows and columns; false where it tells none.
 bool terminal_size(int& rows, int& cols);
+
+// The program's own descriptors are kept above the standard streams: where
+// one is closed, the terminal must not pass for it, or whatever the caller
+// opens next would be written to. Returns `fd` or its move, closing `fd`.
+int above_standard_streams(int fd);

@@ -29,6 +29,7 @@ const SettingsCase settings_cases[] = {
     {"Default3F1Chooses", {"PICKMENU_DEFAULT=3"}, {key::f(1)}, 1, 3},
     {"DefaultBeyondTheCount", {"PICKMENU_DEFAULT=4"}, {key::enter}, 1, 1},
     {"DefaultNotANumber", {"PICKMENU_DEFAULT=two"}, {key::enter}, 1, 1},
+    {"DefaultWithBlanksBeforeIt", {"PICKMENU_DEFAULT=  2"}, {key::enter}, 2, 2},
     {"TimeOut1OnTheDefault", {"PICKMENU_DEFAULT=3", "PICKMENU_TIMEOUT=1"}, {}, 0, 3},
     {"TimeOut2KeysDoNotExtendIt", {"PICKMENU_TIMEOUT=2"}, {key::down}, 0, 2},
     {"TimeOut0KeysStillChoose", {"PICKMENU_TIMEOUT=0"}, {key::down, key::enter}, 2, 2},

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
 
 #include "tests/e2e/menu_run.h"
 #include "tests/e2e/typical_menu.h"
@@ -19,7 +22,15 @@ struct DefaultCase {
 
 TEST(ScriptSettings, TheBarStartsOnTheDefaultOption)
 {
-    for (const DefaultCase& c : {DefaultCase{"2", 2}, {"3", 3}, {"4", 1}, {"0", 1}, {" 2", 1}}) {
+    for (const DefaultCase& c : {DefaultCase{"2", 2},
+                                 {"3", 3},
+                                 {"4", 1},
+                                 {"0", 1},
+                                 // blanks and tabs around the value, as a script may leave them
+                                 {" 2", 2},
+                                 {"3\t", 3},
+                                 {" \t2 ", 2},
+                                 {"2 2", 1}}) {
         SCOPED_TRACE(c.value);
         PtyTerminal terminal;
         Launch launch = pickmenu_launch(typical_menu_args());
@@ -43,6 +54,38 @@ TEST(ScriptSettings, TheDefaultOptionMovesAsAnyOther)
     terminal.send("\x1b[B");  // wraps to option 1
     ASSERT_TRUE(menu_shows(terminal, typical_menu(1)));
     EXPECT_TRUE(ends_with(terminal, "\x1bOQ", 2));
+}
+
+// PICKMENU_TIMEOUT=N on the real clock waits at least N seconds from the
+// bar's first painting, and less than N + 1, however far into its second of
+// the calendar clock the menu starts.
+TEST(ScriptSettings, ATimeOutOfNWaitsAtLeastNSecondsAndLessThanNPlus1)
+{
+    const struct {
+        int seconds;
+        long into_second_ms;  // where the menu starts in the calendar clock's second
+    } cases[] = {{1, 50}, {1, 500}, {1, 900}, {2, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, started " + std::to_string(c.into_second_ms) +
+                     " ms into a second");
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        long ns = (1000000000L + c.into_second_ms * 1000000L - now.tv_nsec) % 1000000000L;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
+        PtyTerminal terminal;
+        Launch launch = pickmenu_launch(typical_menu_args());
+        launch.environment = {"PICKMENU_TIMEOUT=" + std::to_string(c.seconds)};
+        auto launched = std::chrono::steady_clock::now();
+        terminal.start(launch);
+        ASSERT_TRUE(menu_shows(terminal, typical_menu(1), blank_cell));
+        auto shown = std::chrono::steady_clock::now();
+        ASSERT_TRUE(terminal.wait_exit((c.seconds + 2) * 1000)) << "no time-out";
+        auto ended = std::chrono::steady_clock::now();
+        // Launched before the bar was painted, and seen painted after it.
+        EXPECT_GE(std::chrono::duration<double>(ended - launched).count(), c.seconds);
+        EXPECT_LT(std::chrono::duration<double>(ended - shown).count(), c.seconds + 1);
+        EXPECT_EQ(terminal.exit_code(), 0);
+    }
 }
 
 // Two seconds on the real clock: the wait ends after more than one second

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -102,6 +103,23 @@ TEST(StopAndContinue, OutputStalled)
     EXPECT_TRUE(given_back(terminal, Sent::cut));
 }
 
+// A signal that comes while the output is stalled is acted on at once, not
+// after a whole wait for keys (which lasts to the clock's next second).
+TEST(StopAndContinue, SigtermWhileOutputIsStalledEndsAtOnce)
+{
+    PtyTerminal terminal(50, 200);
+    ASSERT_NO_FATAL_FAILURE(start_menu(terminal, wide_menu()));
+    stall_the_output(terminal);
+    auto sent = std::chrono::steady_clock::now();
+    terminal.signal(SIGTERM);
+    ASSERT_TRUE(terminal.wait_exit(2000)) << "still running";
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - sent);
+    EXPECT_EQ(terminal.term_signal(), SIGTERM) << terminal.status_text();
+    EXPECT_LT(took.count(), 200) << "the signal waited for a wait for keys";
+    EXPECT_TRUE(given_back(terminal, Sent::cut));
+}
+
 // The job under a job-control shell, the menu's own arguments after it.
 Launch menu_under_bash(const std::string& script)
 {
@@ -116,6 +134,23 @@ Launch menu_under_bash(const std::string& script)
 const std::string then_its_code =
     "for i in $(seq 20); do kill -0 $p 2>/dev/null || break; sleep 0.1; done; wait $p; "
     "echo \"code $?\"";
+
+// Stops and continues in a burst, the job in the background: a stop noted
+// before a continue that came after it is forgotten, so that the shell's fg
+// does not stop it again.
+TEST(StopAndContinue, ABurstOfStopsAndContinuesLeavesNoStopBehind)
+{
+    PtyTerminal terminal;
+    terminal.start(
+        menu_under_bash("\"$0\" \"$@\" & p=$!; sleep 0.3; "
+                        "for i in $(seq 3000); do kill -TSTP $p; kill -CONT $p; done; sleep 0.3; "
+                        "fg %1 >/dev/null; echo \"code $?\""));
+    ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }, 10000))
+        << terminal.output();
+    terminal.send("\r");
+    EXPECT_TRUE(read_until(terminal, 0, "code 1")) << terminal.output();
+    EXPECT_TRUE(terminal.wait_exit());
+}
 
 // Whether the process has ended (gone, or a zombie not yet reaped).
 bool process_ended(pid_t pid)

@@ -72,7 +72,8 @@ TEST(WaysOut, TerminalModeWhileWaiting)
     termios mode = terminal.termios_now();
     EXPECT_EQ(mode.c_lflag & (ICANON | ECHO), 0u);
     EXPECT_NE(mode.c_lflag & ISIG, 0u);
-    EXPECT_EQ(mode.c_iflag & (IXON | ICRNL), 0u);
+    EXPECT_EQ(mode.c_iflag & IXON, 0u);
+    EXPECT_NE(mode.c_iflag & ICRNL, 0u);  // keys typed past the choice keep their line ends
     terminal.send("\r");
     EXPECT_TRUE(terminal.wait_exit());
 }

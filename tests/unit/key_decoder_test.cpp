@@ -138,6 +138,7 @@ TEST(KeyDecoder, RepliesAndMouseReportsYieldNothing)
         {"\033[M !!1", "1"},                           // X10 click, then a key
         {"\033[M\033\033\0331", "1"},                  // its three bytes may be anything
         {"\033[M5\r\r\r", "E"},
+        {"\033[M \xC3\xA8" "1\r", "E"},               // a UTF-8 column (mode 1005), then Enter
         {"\033]11;rgb:0000/0000/0000\033\\2", "2"},  // OSC ended by ESC backslash
         {"\033]11;rgb:1234/5678/9abc\a3", "3"},       // and by BEL
         {"\033P1$r0;1m\033\\\r", "E"},               // DCS
@@ -199,6 +200,12 @@ TEST(KeyDecoder, MousePressesAndTheWheelWhereWanted)
         {"\033[M`!!", "<48>"},              {"\033[Ma!!", "<50>"},
         {"\033[M \x1F!", ""},              {"\033[M  \x1F", ""},     // no column or row
         {"\033\033[<0;1;1M", ""},          {"\033\033[M !!", ""},    // after Alt
+        // Mode 1005: a value from 128 on in UTF-8, lead and continuation.
+        {"\033[M \xC3\xA8" "1", "<FF 16,199>"}, {"\033[M \xC4\x80\xC4\x80", "<FF 223,223>"},
+        {"\033[M#\xC3\xA8" "1", ""},        {"\033[M \xC9\x80!", ""},  // release; past 256
+        {"\033[M\xC2\x80!!2", "2"},         // button 96: nothing, and the key after it is left
+        {"\033[M \xC3!", "<FF 0,162>"},     // a lead without its continuation is a byte
+        {"\033[M !\xC3" "1", "1"},          // so is the row's: the key after it counts
     };
     // clang-format on
     for (const Case& c : cases)

@@ -174,19 +174,54 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
     }
 }
 
-TEST_F(LineMode, EndOfInputEndsWithZero)
+// An answer file's byte order mark is no key: UTF-8's, and UTF-16LE's
+// with the NUL of each character, which POSIX reads as Ctrl-@.
+TEST_F(LineMode, AByteOrderMarkIsNoKey)
+{
+    const std::string ctrl_at("\0\x03", 2);
+    const struct {
+        const char* name;
+        std::string keys;
+        int status;
+    } cases[] = {
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "2\r",
+         2},
+        {"UTF-16LE",
+         "\xFF\xFE"
+         "2" +
+             ctrl_at + "\r" + ctrl_at + "\n" + ctrl_at,
+         2},
+        {"UTF-16LE, Enter alone", "\xFF\xFE\r" + ctrl_at, 1},
+        {"a mark later is typed", "2\xEF\xBB\xBF\r", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(3, c.keys, true), c.status);
+    }
+}
+
+// The end of input ends the menu; an answer it cuts off without a line
+// end counts as submitted.
+TEST_F(LineMode, EndOfInputEndsTheMenu)
 {
     struct Case {
         std::string keys;
+        int status;
         std::string after_menu;
     } cases[] = {
-        {"", "\r\n"},
-        {"2", "2\r\n"},  // not submitted
-        {"9\r", "9\r\n" + wrong("9") + "\r\n"},
+        {"", 0, "\r\n"},
+        {"2", 2, "2\r\n"},
+        {" 3 ", 3, " 3 \r\n"},
+        {"  ", 1, "  \r\n"},  // as Enter on blanks: the highlighted option
+        {"9", 0, "9\r\n"},    // no option: nothing to choose
+        {"9\r", 0, "9\r\n" + wrong("9") + "\r\n"},
+        {"2\r\n", 2, "2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
-        EXPECT_EQ(run(3, c.keys, true), 0);
+        EXPECT_EQ(run(3, c.keys, true), c.status);
         EXPECT_EQ(fake_lines::written(), menu_lines(3) + c.after_menu);
         EXPECT_EQ(fake_keyboard::now(), 1000);  // not one second waited
     }

@@ -12,11 +12,32 @@ TEST(ScriptSettings, DefaultOptionIsAnOptionOrOption1)
         int option_count;
         int option;
     } cases[] = {
-        {nullptr, 3, 1}, {"", 3, 1},    {"1", 3, 1},          {"2", 3, 2},   {"3", 3, 3},
-        {"4", 3, 1},     {"0", 3, 1},   {"10", 10, 10},       {"11", 10, 1}, {"02", 3, 2},
-        {"-2", 3, 1},    {"+2", 3, 1},  {" 2", 3, 1},         {"2 ", 3, 1},  {"2x", 3, 1},
-        {"two", 3, 1},   {"2.0", 3, 1}, {"4294967298", 3, 1},  // 2 past 32 bits
-        {"65538", 3, 1},                                       // 2 past 16 bits
+        {nullptr, 3, 1},
+        {"", 3, 1},
+        {"1", 3, 1},
+        {"2", 3, 2},
+        {"3", 3, 3},
+        {"4", 3, 1},
+        {"0", 3, 1},
+        {"10", 10, 10},
+        {"11", 10, 1},
+        {"02", 3, 2},
+        {"-2", 3, 1},
+        {"+2", 3, 1},
+        {" 2", 3, 2},
+        {"2 ", 3, 2},
+        {"2x", 3, 1},
+        {"two", 3, 1},
+        {"2.0", 3, 1},
+        {"4294967298", 3, 1},  // 2 past 32 bits
+        {"65538", 3, 1},       // 2 past 16 bits
+        // Blanks and tabs around a value are no part of it; within, they are.
+        {"\t2\t", 3, 2},
+        {" \t 3 \t ", 3, 3},
+        {"2 2", 3, 1},
+        {" ", 3, 1},
+        {"\t", 3, 1},
+        {"\n2", 3, 1},  // only blanks and tabs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
@@ -24,16 +45,17 @@ TEST(ScriptSettings, DefaultOptionIsAnOptionOrOption1)
     }
 }
 
-TEST(ScriptSettings, TimeOutIsWholeSecondsUpToADayOr300)
+TEST(ScriptSettings, TimeOutIsNPlus1ClockSecondsUpToADayOr300)
 {
     const struct {
         const char* text;
-        int seconds;
+        int seconds;  // of the clock: N + 1 for a time-out of N
     } cases[] = {
-        {nullptr, 300}, {"", 300},    {"0", 0},         {"00", 0},      {"1", 1},
-        {"10", 10},     {"300", 300}, {"86400", 86400}, {"86401", 300}, {"4294967296", 300},
-        {"-1", 300},    {"+10", 300}, {" 10", 300},     {"10 ", 300},   {"10s", 300},
-        {"1.5", 300},   {"ten", 300}, {"0x10", 300},
+        {nullptr, 300}, {"", 300},    {"0", 0},         {"00", 0},      {"1", 2},
+        {"10", 11},     {"300", 301}, {"86400", 86401}, {"86401", 300}, {"4294967296", 300},
+        {"-1", 300},    {"+10", 300}, {" 10", 11},      {"10 ", 11},    {"10s", 300},
+        {"1.5", 300},   {"ten", 300}, {"0x10", 300},    {"\t2 ", 3},    {" 0 ", 0},
+        {"1 0", 300},   {"  ", 300},  {"2\r", 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
@@ -64,13 +86,43 @@ TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0FalseNoAndOff)
         const char* text;
         bool on;
     } cases[] = {
-        {nullptr, false}, {"", false},      {"0", false},   {"false", false}, {"FALSE", false},
-        {"False", false}, {"fAlSe", false}, {"no", false},  {"NO", false},    {"No", false},
-        {"off", false},   {"OFF", false},   {"oFf", false}, {"1", true},      {"true", true},
-        {"yes", true},    {"on", true},     {"00", true},   {"0 ", true},     {"fals", true},
-        {"falsey", true}, {" false", true}, {"none", true}, {"of", true},     {"offf", true},
-        {"n", true},      {"no ", true},    {"\x10", true},  // 10h is no capital of '0'
+        {nullptr, false},
+        {"", false},
+        {"0", false},
+        {"false", false},
+        {"FALSE", false},
+        {"False", false},
+        {"fAlSe", false},
+        {"no", false},
+        {"NO", false},
+        {"No", false},
+        {"off", false},
+        {"OFF", false},
+        {"oFf", false},
+        {"1", true},
+        {"true", true},
+        {"yes", true},
+        {"on", true},
+        {"00", true},
+        {"fals", true},
+        {"falsey", true},
+        {"none", true},
+        {"of", true},
+        {"offf", true},
+        {"n", true},
+        {"\x10", true},  // 10h is no capital of '0'
         {"N\x0f", true},
+        // Blanks and tabs around the value are no part of it; within, they are.
+        {"0 ", false},
+        {" false", false},
+        {"no ", false},
+        {"\tFALSE ", false},
+        {" ", false},
+        {" \t", false},
+        {"f alse", true},
+        {" 1 ", true},
+        {"0 0", true},
+        {"o ff", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);

@@ -199,15 +199,16 @@ TEST(Selection, TheDefaultOptionIsMarkedWhileTheMenuWaits)
     EXPECT_EQ(fake_screen::choice_row(), 14);
 }
 
-// A time-out of s ends with the first reading s seconds after the start
-// reading: a key that comes a second before is still read, one at the
-// deadline no longer. Keys do not put it off.
+// A time-out of s clock seconds ends with the first reading s seconds after
+// the start reading: a key that comes a second before is still read, one at
+// the deadline no longer. Keys do not put it off. A script's N counts N + 1,
+// the start reading's second being under way; unset, 300.
 TEST(Selection, TheTimeOutEndsAfterItsSeconds)
 {
     struct Case {
         const char* value;
-        int32_t seconds;
-    } cases[] = {{"1", 1}, {"5", 5}, {"300", 300}, {"86400", 86400}, {"86401", 300}, {"x", 300}};
+        int32_t seconds;  // of the clock
+    } cases[] = {{"1", 2}, {"5", 6}, {"300", 301}, {"86400", 86401}, {"86401", 300}, {"x", 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Environment environment{{"PICKMENU_TIMEOUT", c.value}};

@@ -413,12 +413,13 @@ TEST_F(TerminfoLookup, ColoursAndCursorFromTerm)
         else
             unsetenv("TERM");
         const char* shown = c.term != nullptr ? c.term : "(unset)";
-        EXPECT_EQ(colours_wanted(), c.colours) << shown;
-        EXPECT_EQ(terminal_addresses_cursor(), c.addresses_cursor) << shown;
+        EXPECT_EQ(read_terminal_facts().colours, c.colours) << shown;
+        EXPECT_EQ(read_terminal_facts().addresses_cursor, c.addresses_cursor) << shown;
         setenv("NO_COLOR", "1", 1);
-        EXPECT_FALSE(colours_wanted()) << shown << " with NO_COLOR";
+        EXPECT_FALSE(read_terminal_facts().colours) << shown << " with NO_COLOR";
+        EXPECT_EQ(read_terminal_facts().addresses_cursor, c.addresses_cursor) << shown;
         setenv("NO_COLOR", "", 1);
-        EXPECT_EQ(colours_wanted(), c.colours) << shown << " with NO_COLOR empty";
+        EXPECT_EQ(read_terminal_facts().colours, c.colours) << shown << " with NO_COLOR empty";
         unsetenv("NO_COLOR");
     }
 }

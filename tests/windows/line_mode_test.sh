@@ -78,6 +78,9 @@ printf 'x\r\n3\r\n' >"$inputs/wrong_then_three.txt"
 printf '\r\n' >"$inputs/enter.txt"
 printf '\x1b' >"$inputs/escape.txt"
 : >"$inputs/empty.txt"
+printf '\xff\xfe2\x00\r\x00\n\x00' >"$inputs/utf16.txt"    # Notepad's "Unicode"
+printf '\xef\xbb\xbf3\r\n' >"$inputs/utf8_bom.txt"
+printf '2' >"$inputs/no_line_end.txt"                      # as set /p =2 <nul makes it
 dir=$(windows_path "$inputs")
 
 # name # command # exit code # the rows after the options
@@ -87,6 +90,9 @@ redirections=(
     "a file's empty line#$menu < \"$dir\\enter.txt\"#1#$prompt"
     "a file's Escape#$menu < \"$dir\\escape.txt\"#255#$prompt"
     "an empty file#$menu < \"$dir\\empty.txt\"#0#$prompt"
+    "UTF-16LE with its mark#$menu < \"$dir\\utf16.txt\"#2#$prompt 2"
+    "UTF-8 with its mark#$menu < \"$dir\\utf8_bom.txt\"#3#$prompt 3"
+    "an answer without a line end#$menu < \"$dir\\no_line_end.txt\"#2#$prompt 2"
     "a pipe#echo 2| $menu#2#$prompt 2"
     "standard output redirected#$menu < \"$dir\\two.txt\" > \"$dir\\out.txt\"#2#$prompt 2"
 )

@@ -5,13 +5,15 @@ source "$(dirname "$0")/harness.sh" "$1"
 source "$(dirname "$0")/console.sh"
 
 # name # SET commands before the menu # keys # exit code # option under the bar
-# (cmd keeps the blank before & in an unquoted SET: "2 " is no number)
+# (cmd keeps the blank before & in an unquoted SET, as an editor hides one
+# at a line's end: the blanks and tabs around a value are no part of it)
 cases=(
     'default 2#set "PICKMENU_DEFAULT=2"#Enter#2#2'
     'default 3, Down wraps#set "PICKMENU_DEFAULT=3"#Down Enter#1#1'
     'default 3, F1 chooses#set "PICKMENU_DEFAULT=3"#F1#1#3'
     'default beyond the count#set "PICKMENU_DEFAULT=4"#Enter#1#1'
-    'default with a blank after it#set PICKMENU_DEFAULT=2 #Enter#1#1'
+    'default with a blank after it#set PICKMENU_DEFAULT=2 #Enter#2#2'
+    'default with blanks around it#set PICKMENU_DEFAULT=  3 #Enter#3#3'
     'time-out 0, keys still choose#set "PICKMENU_TIMEOUT=0"#Down Enter#2#2'
 )
 for entry in "${cases[@]}"; do
