@@ -3,15 +3,34 @@
 #include <signal.h>
 
 #include "input/keyboard_posix.h"
+#include "input/script_settings.h"
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
 #include "screen/signals_posix.h"
 #include "screen/terminal_facts_posix.h"
 #include "screen/terminal_posix.h"
+#include "screen/text.h"
 
 namespace {
 
 bool held = false;
+
+// The locale's set for the texts, and a frame it can show: UTF-8's double
+// lines, else the terminal's line-drawing set, else ASCII; unless the
+// script asks for one.
+void choose_characters()
+{
+    const CharacterSet set = locale_character_set();
+    set_text_character_set(set);
+    switch (frame_asked()) {
+    case FrameAsked::ascii: use_frame_glyphs(FrameGlyphs::ascii, LineDrawing{}); break;
+    case FrameAsked::unicode: break;
+    case FrameAsked::automatic:
+        if (set != CharacterSet::utf8)
+            use_frame_glyphs(FrameGlyphs::line_drawing, terminal_line_drawing());
+        break;
+    }
+}
 
 void take_size()
 {
@@ -64,6 +83,7 @@ void hold_terminal()
     // by Ctrl-C or SIGTERM with the terminal exactly as it was.
     int picture = chosen_terminal().picture;
     use_screen_descriptor(picture, picture < 0 || colours_wanted());
+    choose_characters();
     catch_terminal_signals({flush_screen, act_on, give_back_at_once});
     take_back();
     act_on_signals();  // a background job stops before it draws

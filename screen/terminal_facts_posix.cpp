@@ -24,3 +24,10 @@ bool terminal_addresses_cursor()
     TerminfoFacts facts;
     return !find_terminfo(name, facts) || facts.addresses_cursor;
 }
+
+LineDrawing terminal_line_drawing()
+{
+    TerminfoFacts facts;
+    find_terminfo(getenv("TERM"), facts);
+    return facts.line_drawing;
+}

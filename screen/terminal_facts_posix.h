@@ -1,4 +1,5 @@
 #pragma once
+#include "screen/terminfo_posix.h"
 
 // What the terminal named by TERM can show, from its terminfo entry; a
 // malformed entry counts as none.
@@ -13,3 +14,6 @@ bool colours_wanted();
 // needs: not where TERM is "dumb". Without an entry (TERM unset, or unknown
 // here) it is taken to, as most can.
 bool terminal_addresses_cursor();
+
+// The terminal's line-drawing set, from its entry: none without one.
+LineDrawing terminal_line_drawing();
