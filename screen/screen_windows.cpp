@@ -22,6 +22,7 @@ bool choice_marked = false;  // the console's cursor may wait on the choice
 bool without_colour = false;
 int box_attribute = -1;
 int plain = 0x07;
+bool ascii_frame = false;
 
 // The buffer cell under the cursor, or false when the cursor is off the screen.
 bool screen_cell(int row, int col, SMALL_RECT& cell)
@@ -57,6 +58,11 @@ void use_screen_console(HANDLE console)
         plain = info.wAttributes & 0xFF;
     }
     without_colour = no_colour_asked(getenv("NO_COLOR"));
+}
+
+void use_ascii_frame()
+{
+    ascii_frame = true;
 }
 
 void release_screen()
@@ -114,7 +120,9 @@ void put_cell(uint32_t character, int attribute)
     value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
     uint32_t code_point = character & 0x1FFFFF;
     if (!(character & unicode_character)) {
-        value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
+        uint8_t code = character & 0xFF;
+        uint8_t stand_in = ascii_frame ? ascii_frame_glyph(code) : 0;
+        value.Char.UnicodeChar = stand_in != 0 ? WCHAR(stand_in) : WCHAR(cp437_to_unicode[code]);
     } else if (character & left_half) {
         bool fits = cell.Left < screen.Right;
         value.Attributes |= fits ? COMMON_LVB_LEADING_BYTE : 0;
