@@ -14,6 +14,12 @@
 namespace {
 
 bool held = false;
+bool frame_width_unknown = false;  // asked of the terminal before the first paint
+bool asking = false;               // the waits for its answer paint nothing
+
+// How long the terminal is given to answer: far more than any measured
+// (31 ms), and little to wait where nothing answers.
+constexpr int answer_bound_ms = 200;
 
 // The locale's set for the texts, and a frame it can show: UTF-8's double
 // lines, else the terminal's line-drawing set, else ASCII; unless the
@@ -28,6 +34,8 @@ void choose_characters()
     case FrameAsked::automatic:
         if (set != CharacterSet::utf8)
             use_frame_glyphs(FrameGlyphs::line_drawing, terminal_line_drawing());
+        else
+            frame_width_unknown = east_asian_locale();
         break;
     }
 }
@@ -50,6 +58,22 @@ void take_back()
     take_size();
     repaint_screen();
     take_lines_back();
+}
+
+// The first paint waits for the terminal to say how wide it draws the
+// frame, unless keys wait already: their order must not be broken.
+void before_waiting()
+{
+    if (asking)
+        return;
+    if (frame_width_unknown) {
+        frame_width_unknown = false;
+        asking = true;
+        if (!keys_waiting() && ask_frame_width())
+            frame_width_answered(read_position_reply(answer_bound_ms));
+        asking = false;
+    }
+    flush_screen();
 }
 
 void act_on(int sig)
@@ -84,7 +108,7 @@ void hold_terminal()
     int picture = chosen_terminal().picture;
     use_screen_descriptor(picture, picture < 0 || colours_wanted());
     choose_characters();
-    catch_terminal_signals({flush_screen, act_on, give_back_at_once});
+    catch_terminal_signals({before_waiting, act_on, give_back_at_once});
     take_back();
     act_on_signals();  // a background job stops before it draws
 }

@@ -8,3 +8,14 @@ void release_keyboard();
 // Whether mouse reports are read as keys: asked for, and the keys come from
 // a terminal that is held, so that it passes them on at once.
 bool keyboard_takes_mouse();
+
+// Whether a key waits already: typed ahead, or read and not yet taken.
+bool keys_waiting();
+
+// Reads the terminal's replies to a question just sent: position reports
+// (ESC [ row ; col R, the row 2 or more) up to the identification that
+// ends them (ESC [ ? ... c), for at most bound_ms. Keys typed before or
+// among them are kept as keys, in order; no reply ever is one. Returns
+// the column of the first position report, or 0 where none came. The
+// terminal sends its replies together, so nothing typed after them is read.
+int read_position_reply(int bound_ms);

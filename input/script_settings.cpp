@@ -200,3 +200,18 @@ CharacterSet locale_character_set()
     return character_set_from(environment_value("LC_ALL"), environment_value("LC_CTYPE"),
                               environment_value("LANG"));
 }
+
+bool east_asian_from(const char* lc_all, const char* lc_ctype, const char* lang)
+{
+    const char* name = locale_name(lc_all, lc_ctype, lang);
+    if (name == nullptr)
+        return false;
+    bool language = starts_with(name, "ja") || starts_with(name, "zh") || starts_with(name, "ko");
+    return language && (name[2] == '\0' || name[2] == '_' || name[2] == '.' || name[2] == '@');
+}
+
+bool east_asian_locale()
+{
+    return east_asian_from(environment_value("LC_ALL"), environment_value("LC_CTYPE"),
+                           environment_value("LANG"));
+}

@@ -54,3 +54,8 @@ FrameAsked frame_asked();
 // for controls, so that no byte of a text can act as one.
 CharacterSet character_set_from(const char* lc_all, const char* lc_ctype, const char* lang);
 CharacterSet locale_character_set();
+
+// Whether the locale that counts (as above) is Japanese, Chinese or Korean,
+// where terminals may draw the frame's characters two cells wide.
+bool east_asian_from(const char* lc_all, const char* lc_ctype, const char* lang);
+bool east_asian_locale();

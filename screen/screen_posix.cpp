@@ -68,6 +68,7 @@ struct Screen {
     bool in_line_drawing = false;              // the terminal is in it, or may be
     bool line_drawing_enabled = false;         // its enabling sent
     bool line_drawing_used = false;            // entered since the last release
+    int width_asked_col = -1;                  // where the frame's width was asked
 };
 
 Screen screen;
@@ -506,6 +507,34 @@ void use_frame_glyphs(FrameGlyphs frame, const LineDrawing& line_drawing)
     screen.frame = frame;
     screen.line_drawing = line_drawing;
     if (frame == FrameGlyphs::line_drawing && !draws_lines(line_drawing))
+        screen.frame = FrameGlyphs::ascii;
+}
+
+bool ask_frame_width()
+{
+    if (screen.tty < 0 || !screen.drawn)
+        return false;
+    for (int r = 1; r < screen.rows; ++r) {
+        if (!screen.row_written[r])
+            continue;
+        int c = screen.written_from[r];
+        if (c + 2 >= screen.cols || !cells[r][c].written || !cells[r][c + 1].written)
+            continue;
+        static const char question[] = "\xe2\x95\x90\033[6n\033[c";  // a double line
+        move_to(r, c);
+        emit(question, sizeof question - 1);
+        send_output();
+        screen.terminal_row = screen.terminal_col = -1;  // the reply tells, but is not waited for
+        screen.width_asked_col = c;
+        return true;
+    }
+    return false;
+}
+
+void frame_width_answered(int column)
+{
+    if (screen.width_asked_col >= 0 && column - 1 - screen.width_asked_col >= 2 &&
+        screen.frame == FrameGlyphs::unicode)
         screen.frame = FrameGlyphs::ascii;
 }
 

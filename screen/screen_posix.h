@@ -14,6 +14,15 @@ void use_screen_descriptor(int fd, bool colours);
 // lines of UTF-8. The line-drawing set comes from the terminal's entry;
 // a glyph it lacks is drawn in ASCII.
 void use_frame_glyphs(FrameGlyphs frame, const LineDrawing& line_drawing);
+// Before the first paint: has the terminal show one of the frame's glyphs
+// inside the box, on a row below the first (where a position report cannot
+// pass for a key), and report where its cursor then stands (ESC [ 6 n),
+// then identify itself (ESC [ c), whose answer ends the replies. False,
+// and nothing sent, where no such cell of the box is on the screen.
+bool ask_frame_width();
+// The column (from 1) the terminal reported: where the glyph took two
+// cells, the frame is drawn in ASCII so that the box keeps its size.
+void frame_width_answered(int column);
 void set_screen_size(int rows, int cols);  // 25 by 80 until told
 void release_screen();                     // flushes, then leaves the colours reset
 // From a signal handler: the colours reset and the cursor parked, no flush,

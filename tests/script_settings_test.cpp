@@ -145,4 +145,32 @@ TEST(ScriptSettings, CharacterSetIsTheLocalesFirstSetOne)
     }
 }
 
+TEST(ScriptSettings, EastAsianIsTheLanguageOfTheLocaleThatCounts)
+{
+    const struct {
+        const char* lc_all;
+        const char* lc_ctype;
+        const char* lang;
+        bool east_asian;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false},
+        {nullptr, nullptr, "ja_JP.UTF-8", true},
+        {nullptr, nullptr, "zh_CN.UTF-8", true},
+        {nullptr, nullptr, "zh_TW", true},
+        {nullptr, nullptr, "ko_KR.UTF-8", true},
+        {nullptr, nullptr, "ja", true},
+        {nullptr, nullptr, "jam_JM.UTF-8", false},  // another language
+        {nullptr, nullptr, "en_US.UTF-8", false},
+        {nullptr, nullptr, "C", false},
+        {"en_US.UTF-8", nullptr, "ja_JP.UTF-8", false},
+        {"", "ko_KR.UTF-8", "en_US.UTF-8", true},
+        {"C.UTF-8", "ja_JP.UTF-8", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " +
+                     (c.lc_ctype ? c.lc_ctype : "-") + " " + (c.lang ? c.lang : "-"));
+        EXPECT_EQ(east_asian_from(c.lc_all, c.lc_ctype, c.lang), c.east_asian);
+    }
+}
+
 }  // namespace

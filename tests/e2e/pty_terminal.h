@@ -74,6 +74,16 @@ public:
     // the screen as it stands after a resize) before the program learns of it.
     void resize(int rows, int cols, const std::string& redraw = "");
 
+    // The emulator's answers to the program's queries (position reports,
+    // identification) go back through `answer`: changed, delayed into
+    // nothing (an empty string), or with keys among them.
+    void answer_with(std::function<std::string(const std::string&)> answer)
+    {
+        answer_ = std::move(answer);
+    }
+    // Bytes typed or answered that nobody read: what the next reader would get.
+    int unread_input() const;
+
     // The terminal stops taking the program's output, as a frozen or
     // flow-controlled one does; it takes it again once the program ended.
     void stop_reading() { reading_ = false; }
@@ -148,6 +158,7 @@ private:
     bool syncing_ = false;
     bool synced_ = false;
     std::string report_bytes_;
+    std::function<std::string(const std::string&)> answer_;
     termios termios_before_{};
     termios termios_after_{};
 };
