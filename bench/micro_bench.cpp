@@ -8,8 +8,8 @@
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
-#include "tests/draw.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_screen.h"
 
 namespace {
 

@@ -8,6 +8,6 @@ extern "C" [[noreturn]] void dos_main()
     int argc = 0;
     char* const* argv = dos_arguments("PICKMENU", argc);
     int status = pickmenu_main(argc, argv);
-    show_mouse_pointer();
+    give_back_mouse_pointer();
     dos_exit(status);
 }

@@ -10,3 +10,4 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Turns what tmux shows into the README's picture.
 add_executable(pane_to_svg ${PROJECT_SOURCE_DIR}/tools/pane_to_svg.cpp)
+target_include_directories(pane_to_svg PRIVATE ${PROJECT_SOURCE_DIR})

@@ -97,18 +97,21 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/release_version.txt
   CONTENT "${PROJECT_VERSION} ${PICKMENU_SOURCE_EPOCH}\n")
 
 set(PICKMENU_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+# What tools/make_release_files.sh makes them of, after the source and dist
+# folders; tests/shell/release_files.sh makes them again elsewhere from it.
+set(PICKMENU_RELEASE_INPUTS ${PROJECT_VERSION} ${PICKMENU_SOURCE_EPOCH}
+  ${PICKMENU_MUSL_PROGRAM} ${PICKMENU_SHARED_PROGRAM}
+  ${PICKMENU_AARCH64_PROGRAM} ${PICKMENU_AARCH64_SHARED_PROGRAM}
+  ${pickmenu_windows_program} ${pickmenu_dos_program}
+  ${PICKMENU_MACOS_ARM64_PROGRAM} ${PICKMENU_MACOS_X86_64_PROGRAM})
 add_custom_command(OUTPUT ${PICKMENU_DIST_DIR}/SHA256SUMS
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/make_release_files.sh
-    ${PROJECT_SOURCE_DIR} ${PICKMENU_DIST_DIR} ${PROJECT_VERSION} ${PICKMENU_SOURCE_EPOCH}
-    ${PICKMENU_MUSL_PROGRAM} ${PICKMENU_SHARED_PROGRAM}
-    ${PICKMENU_AARCH64_PROGRAM} ${PICKMENU_AARCH64_SHARED_PROGRAM}
-    ${pickmenu_windows_program} ${pickmenu_dos_program}
-    ${PICKMENU_MACOS_ARM64_PROGRAM} ${PICKMENU_MACOS_X86_64_PROGRAM}
+    ${PROJECT_SOURCE_DIR} ${PICKMENU_DIST_DIR} ${PICKMENU_RELEASE_INPUTS}
   DEPENDS ${release_depends} ${release_inputs} ${CMAKE_BINARY_DIR}/release_version.txt
-    ${PROJECT_SOURCE_DIR}/tools/make_release_files.sh
+    ${PROJECT_SOURCE_DIR}/tools/make_release_files.sh ${PROJECT_SOURCE_DIR}/tools/dos_readme.awk
     ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/man/pickmenu.1
     ${PROJECT_SOURCE_DIR}/examples/menu.cmd ${PROJECT_SOURCE_DIR}/examples/MENU.BAT
-    ${PROJECT_SOURCE_DIR}/examples/TIMED.BAT
+    ${PROJECT_SOURCE_DIR}/examples/TIMED.BAT ${PROJECT_SOURCE_DIR}/examples/menu.sh
   COMMENT "Making the release files in ${PICKMENU_DIST_DIR}"
   VERBATIM)
 add_custom_target(dist ALL DEPENDS ${PICKMENU_DIST_DIR}/SHA256SUMS)

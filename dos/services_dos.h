@@ -33,3 +33,19 @@ inline void dos_write(int handle, const char* bytes, size_t count)
     int ax = 0x4000;
     asm volatile("int $0x21" : "+a"(ax) : "b"(handle), "c"(count), "d"(bytes) : "cc", "memory");
 }
+
+// A call of the mouse driver on interrupt 33h, where interrupt_vector(0x33)
+// says that one is loaded: the registers it answers in.
+struct MouseCall {
+    int ax, bx, cx, dx;
+};
+
+inline MouseCall mouse_call(int function, int bx = 0)
+{
+    MouseCall call{function, bx, 0, 0};
+    asm volatile("int $0x33"
+                 : "+a"(call.ax), "+b"(call.bx), "+c"(call.cx), "+d"(call.dx)
+                 :
+                 : "cc", "memory");
+    return call;
+}

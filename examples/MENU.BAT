@@ -1,10 +1,10 @@
-ECHO OFF
+@ECHO OFF
 REM A menu in a batch file. PICKMENU answers with its exit code, and
 REM IF ERRORLEVEL n holds for n and every higher code: test the highest first.
 REM After SET ACCESSIBLE=1 it writes numbered lines for a screen reader
 REM instead of the box, and the user types the number.
 CLS
-PICKMENU 12 40 1 14 "Main menu" Letters Sums Games
+PICKMENU 12 40 1 7 "Main menu" Letters Sums Games
 IF ERRORLEVEL 255 GOTO CANCEL
 IF ERRORLEVEL 254 GOTO WRONG
 IF ERRORLEVEL 3 GOTO GAMES

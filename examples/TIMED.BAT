@@ -1,9 +1,10 @@
-ECHO OFF
+@ECHO OFF
 REM A menu that answers by itself, as CHOICE /T 10 /D 2 does: the bar starts
 REM on Sums, and after 10 seconds without a choice the batch file takes Sums.
+CLS
 SET PICKMENU_DEFAULT=2
 SET PICKMENU_TIMEOUT=10
-PICKMENU 12 40 1 14 "Main menu" Letters Sums Games
+PICKMENU 12 40 1 7 "Main menu" Letters Sums Games
 IF ERRORLEVEL 255 GOTO CANCEL
 IF ERRORLEVEL 254 GOTO WRONG
 IF ERRORLEVEL 3 GOTO GAMES

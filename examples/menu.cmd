@@ -4,7 +4,7 @@ rem "if errorlevel n" holds for n and every higher code: test the highest first.
 rem After set ACCESSIBLE=1 it writes numbered lines for a screen reader
 rem instead of the box, and the user types the number.
 cls
-pickmenu 12 40 1 14 "Main menu" Letters Sums Games
+pickmenu 12 40 1 7 "Main menu" Letters Sums Games
 if errorlevel 255 goto cancel
 if errorlevel 254 goto wrong
 if errorlevel 3 goto games

@@ -11,7 +11,7 @@ accessible=$(printf '%s' "${ACCESSIBLE:-0}" | tr 'A-Z' 'a-z')
 if [ "$accessible" = 0 ] || [ "$accessible" = false ]; then
     [ "${TERM:-}" = dumb ] || printf '\033[H\033[2J'    # a clear screen under the box
 fi
-"${PICKMENU:-pickmenu}" 12 40 1 14 "Main menu" Letters Sums Games
+"${PICKMENU:-pickmenu}" 12 40 1 7 "Main menu" Letters Sums Games
 choice=$?
 
 if [ $choice -ge 255 ]; then

@@ -35,20 +35,6 @@ enum class Mouse : uint8_t { unknown, off, buttons, wheel };
 Mouse mouse = Mouse::unknown;
 int wheel_steps = 0;  // read from the driver, not yet handed out
 
-struct MouseCall {
-    int ax, bx, cx, dx;
-};
-
-MouseCall mouse_call(int function, int bx = 0)
-{
-    MouseCall call{function, bx, 0, 0};
-    asm volatile("int $0x33"
-                 : "+a"(call.ax), "+b"(call.bx), "+c"(call.cx), "+d"(call.dx)
-                 :
-                 : "cc", "memory");
-    return call;
-}
-
 // Function 5: the left button's presses since it was last asked, and where
 // the last one was, in the driver's 8 positions to a text cell. Function 3
 // of a driver with the wheel (its function 11h answers 574Dh): the wheel's
@@ -62,9 +48,9 @@ int wheel_movement()
     return static_cast<int8_t>(mouse_call(3).bx >> 8);
 }
 
-// With PICKMENU_MOUSE and a driver, an event while the menu waits; those
+// With PICKMENU_MOUSE and a driver the menu takes the mouse; the events
 // from before the menu appeared are forgotten.
-bool mouse_event()
+bool mouse_taken()
 {
     if (mouse == Mouse::unknown) {
         mouse = Mouse::off;
@@ -76,10 +62,16 @@ bool mouse_event()
                 wheel_movement();
         }
     }
+    return mouse != Mouse::off;
+}
+
+// An event while the menu waits.
+bool mouse_event()
+{
     event[0] = 0;
     event_next = 0;
     event_length = 0;
-    if (mouse == Mouse::off)
+    if (!mouse_taken())
         return false;
     if (mouse == Mouse::wheel && wheel_steps == 0)
         wheel_steps = wheel_movement();
@@ -103,7 +95,7 @@ bool mouse_event()
 
 bool key_available()
 {
-    show_mouse_pointer();
+    show_mouse_pointer(mouse_taken());
     if (event_next < event_length || mouse_event())
         return true;
     int ax = 0x0B00;

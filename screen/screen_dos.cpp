@@ -14,8 +14,14 @@ constexpr uint16_t bios_data = 0x40;
 constexpr uint16_t columns_offset = 0x4A;
 constexpr uint16_t last_row_offset = 0x84;
 
-bool pointer_hidden = false;
 bool cursor_on_screen = false;
+
+// The mouse driver counts hides down from 0 and shows back up to 0, where
+// its pointer shows; a show at 0 does nothing.
+bool pointer_hidden = false;  // for the cells, one hide outstanding
+bool box_drawn = false;
+bool pointer_raised = false;
+int pointer_shows = 0;  // to raise the count to 0, undone at the end
 
 // Hides (function 2) or shows (function 1) the mouse driver's pointer, where
 // a driver has set its interrupt vector; both calls change nothing else.
@@ -24,10 +30,19 @@ void hide_pointer(bool hide)
     if (hide == pointer_hidden)
         return;
     pointer_hidden = hide;
-    if (interrupt_vector(0x33) == 0)
-        return;
-    int ax = hide ? 2 : 1;
-    asm volatile("int $0x33" : "+a"(ax) : : "cc");
+    if (interrupt_vector(0x33) != 0)
+        mouse_call(hide ? 2 : 1);
+}
+
+// Function 2Ah answers the count in AL; a driver without it leaves AX as
+// it was, 2Ah, which no count can be: one show is then taken to be enough,
+// as for a driver freshly loaded, at -1.
+void raise_pointer()
+{
+    int8_t count = static_cast<int8_t>(mouse_call(0x2A).ax);
+    pointer_shows = count <= 0 ? -count : 1;
+    for (int i = 0; i < pointer_shows; ++i)
+        mouse_call(1);
 }
 
 }  // namespace
@@ -52,9 +67,20 @@ int screen_columns()
     return far_read<uint16_t>(bios_data, columns_offset);
 }
 
-void show_mouse_pointer()
+void show_mouse_pointer(bool for_the_menu)
 {
     hide_pointer(false);
+    if (for_the_menu && box_drawn && !pointer_raised && interrupt_vector(0x33) != 0) {
+        pointer_raised = true;
+        raise_pointer();
+    }
+}
+
+void give_back_mouse_pointer()
+{
+    hide_pointer(false);
+    for (; pointer_shows > 0; --pointer_shows)
+        mouse_call(2);
 }
 
 // Off the screen the BIOS's cursor stays where it is.
@@ -74,6 +100,7 @@ void put_cell(uint32_t character, int attribute)
     if (!cursor_on_screen)
         return;
     hide_pointer(true);
+    box_drawn = true;
     int ax = 0x0900 | (character & 0xFF);
     asm volatile("int $0x10" : "+a"(ax) : "b"(attribute & 0xFF), "c"(1) : "cc");
 }

@@ -11,8 +11,14 @@ source=$1 dist=$2 version=$3 epoch=$4
 linux_x86_64=$5 deb_amd64=$6 linux_aarch64=$7 deb_arm64=$8 windows_exe=$9
 shift 9
 dos_com=$1 macos_arm64=$2 macos_x86_64=$3
-maintainer="pickmenu maintainers <pickmenu@example.org>"
+# The project has no address of its own yet: its name and licence stand in,
+# and Debian, which wants an address, gets one in the reserved domain that
+# says it reaches no one.
+project="the pickmenu project (MIT licence)"
+maintainer="$project <pickmenu@pickmenu.invalid>"
 
+# The archives keep the modes of what they hold, whatever the caller's umask.
+umask 022
 rm -rf "$dist"
 mkdir -p "$dist"
 work=$(mktemp -d)
@@ -21,9 +27,26 @@ trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=$epoch
 day=$(date -u -d "@$epoch" +%Y-%m-%d)
 
+# Lines ended by CR LF, as DOS and Windows editors read them.
+crlf_text() {
+    sed 's/$/\r/'
+}
+
 # DOS text: the PC's own characters, lines ended by CR LF.
 dos_text() {
-    iconv -f UTF-8 -t CP437//TRANSLIT | sed 's/$/\r/'
+    iconv -f UTF-8 -t CP437//TRANSLIT | crlf_text
+}
+
+# The README as a DOS text (tools/dos_readme.awk): each of its blocks in the
+# PC's characters, where the code page has them all; the others left out.
+dos_readme() {
+    mkdir -p "$work/readme"
+    LC_ALL=C awk -f "$source/tools/dos_readme.awk" "$source/README.md" |
+        LC_ALL=C awk -v dir="$work/readme" '/^\f$/ { n++; next } { print > (dir "/" n + 0) }'
+    for block in $(ls "$work/readme" | LC_ALL=C sort -n); do
+        iconv -f UTF-8 -t CP437 < "$work/readme/$block" 2>/dev/null > "$work/block" &&
+            cat "$work/block"
+    done | cat -s | crlf_text
 }
 
 present() {
@@ -48,6 +71,7 @@ posix_tarball() {  # posix_tarball PROGRAM PLATFORM-ARCH
     name=pickmenu-$version-$2
     mkdir -p "$work/$name"
     install -m 755 "$1" "$work/$name/pickmenu"
+    install -m 755 "$source/examples/menu.sh" "$work/$name/"
     install -m 644 "$source/man/pickmenu.1" "$source/README.md" "$source/LICENSE" "$work/$name/"
     pack_tar "$work" "$name" "$dist/$name.tar.gz"
 }
@@ -65,8 +89,9 @@ debian_package() {  # debian_package PROGRAM ARCH
     present "$1" "the $2 Debian package" || return 0
     root=$work/deb-$2
     doc=$root/usr/share/doc/pickmenu
-    mkdir -p "$root/DEBIAN" "$root/usr/bin" "$root/usr/share/man/man1" "$doc"
+    mkdir -p "$root/DEBIAN" "$root/usr/bin" "$root/usr/share/man/man1" "$doc/examples"
     install -m 755 "$1" "$root/usr/bin/pickmenu"
+    install -m 644 "$source/examples/menu.sh" "$doc/examples/"
     # What Debian's own packaging strips besides the symbols.
     case $2 in
         amd64) strip=strip ;;
@@ -115,12 +140,18 @@ CONTROL
     dpkg-deb --root-owner-group -Zxz --build "$root" "$dist/pickmenu_${version}_$2.deb" >/dev/null
 }
 
+# One folder named as the file, as in the tarballs. TIMED.BAT serves cmd.exe
+# as it is; the texts get the line ends of Windows.
 windows_zip() {
     present "$windows_exe" "the Windows zip" || return 0
-    folder=$work/windows
+    name=pickmenu-$version-windows-x86_64
+    folder=$work/windows/$name
     mkdir -p "$folder"
-    install -m 644 "$windows_exe" "$source/examples/menu.cmd" "$source/README.md" "$source/LICENSE" "$folder/"
-    pack_zip "$folder" "$dist/pickmenu-$version-windows-x86_64.zip"
+    install -m 644 "$windows_exe" "$source/examples/menu.cmd" "$folder/"
+    install -m 644 "$source/examples/TIMED.BAT" "$folder/timed.cmd"
+    crlf_text < "$source/README.md" > "$folder/README.md"
+    crlf_text < "$source/LICENSE" > "$folder/LICENSE"
+    pack_zip "$work/windows" "$dist/$name.zip"
 }
 
 # As FreeDOS installs a package: the program in BIN, its documents in
@@ -131,7 +162,7 @@ dos_zip() {
     mkdir -p "$folder/BIN" "$folder/DOC/PICKMENU" "$folder/APPINFO"
     install -m 644 "$dos_com" "$folder/BIN/PICKMENU.COM"
     install -m 644 "$source/examples/MENU.BAT" "$source/examples/TIMED.BAT" "$folder/DOC/PICKMENU/"
-    dos_text < "$source/README.md" > "$folder/DOC/PICKMENU/README.TXT"
+    dos_readme > "$folder/DOC/PICKMENU/README.TXT"
     dos_text < "$source/LICENSE" > "$folder/DOC/PICKMENU/LICENSE.TXT"
     dos_text > "$folder/APPINFO/PICKMENU.LSM" <<LSM
 Begin3
@@ -141,11 +172,11 @@ Entered-date:   $day
 Description:    Pop-up menu for batch files; the choice comes back as ERRORLEVEL
 Summary:        A framed menu of 2 to 10 options at a given spot of the screen, picked with the keyboard
 Keywords:       menu, batch, errorlevel, choice
-Author:         pickmenu developers <pickmenu@example.org>
-Maintained-by:  pickmenu developers <pickmenu@example.org>
-Primary-site:   https://example.org/pickmenu/
-Original-site:  https://example.org/pickmenu/
-Platforms:      DOS (8086 and later), FreeDOS
+Author:         $project
+Maintained-by:  $project
+Primary-site:   the pickmenu project's release files, pickmenu-$version-dos.zip
+Original-site:  the pickmenu project's release files, pickmenu-$version-dos.zip
+Platforms:      DOS 2.0 and later on a 386 or later, FreeDOS
 Copying-policy: MIT
 End
 LSM

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pc_colour.h"
+
 namespace {
 
 constexpr int cell_width = 10;
@@ -23,9 +25,6 @@ const char* const pc_colours[16] = {
     "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
     "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
 };
-
-// The terminal's colour n (30 + n) is the PC's colour ansi_to_pc[n].
-constexpr int ansi_to_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // A terminal's default colours, as the PC's screen shows them.
 constexpr int default_foreground = 7;
@@ -60,22 +59,20 @@ void apply_sgr(const std::string& parameters, int& foreground, int& background)
             foreground = default_foreground;
             background = default_background;
         } else if (c >= 30 && c <= 37) {
-            foreground = ansi_to_pc[c - 30];
+            foreground = pc_colour_of_ansi(c - 30);
         } else if (c >= 90 && c <= 97) {
-            foreground = ansi_to_pc[c - 90] + 8;
+            foreground = pc_colour_of_ansi(c - 90 + 8);
         } else if (c == 39) {
             foreground = default_foreground;
         } else if (c >= 40 && c <= 47) {
-            background = ansi_to_pc[c - 40];
+            background = pc_colour_of_ansi(c - 40);
         } else if (c >= 100 && c <= 107) {
-            background = ansi_to_pc[c - 100] + 8;
+            background = pc_colour_of_ansi(c - 100 + 8);
         } else if (c == 49) {
             background = default_background;
         } else if ((c == 38 || c == 48) && i + 2 < codes.size() && codes[i + 1] == 5 &&
                    codes[i + 2] < 16) {
-            int n = codes[i + 2];
-            int pc = n < 8 ? ansi_to_pc[n] : ansi_to_pc[n - 8] + 8;
-            (c == 38 ? foreground : background) = pc;
+            (c == 38 ? foreground : background) = pc_colour_of_ansi(codes[i + 2]);
             i += 2;
         } else {
             // A PC screen has no such thing: better no picture than a wrong one.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/dos/dos_menus.h"
-#include "tests/usage_text.h"
+#include "tests/support/usage_text.h"
 
 namespace {
 
@@ -44,6 +44,35 @@ const QuotingCase quoting_cases[] = {
     {"TabsSeparate", "12\t40\t1\t14\tTabs\tA\tB", {"Tabs", "A", "B"}},
 };
 
+// A call of 10 options in 185 bytes: DOSBox, as a shell that passes no
+// CMDLINE, cuts its tail to 126, in the middle of option 7.
+std::string long_tail()
+{
+    std::string tail = "12 40 1 14 Long";
+    for (int k = 1; k <= 10; ++k)
+        tail += std::string(" Option-number-") + (k < 10 ? "0" : "") + std::to_string(k);
+    return tail;
+}
+
+struct LongCall {
+    const char* name;
+    std::string cmdline;  // SET CMDLINE= this before the call
+    std::string tail;
+    int option_count;
+};
+
+const std::vector<LongCall>& long_calls()
+{
+    static const std::vector<LongCall> calls = {
+        {"WholeLineFromCmdline", "PICKMENU " + long_tail(), long_tail(), 10},
+        {"ProgramsPathInCmdline", "C:\\PICKMENU.COM " + long_tail(), long_tail(), 10},
+        {"NoCmdlineCutsTheTail", "", long_tail(), 7},
+        {"CmdlineOfAnotherCall", "PICKMENU 12 40 1 14 Other A B C " + long_tail(), long_tail(), 7},
+        {"ShortTailWinsOverCmdline", "PICKMENU 12 40 1 14 T A B C", "12 40 1 14 T A B", 2},
+    };
+    return calls;
+}
+
 const DosSession& command_line_session()
 {
     static const DosSession session = [] {
@@ -54,6 +83,10 @@ const DosSession& command_line_session()
         }
         for (size_t i = 0; i < std::size(quoting_cases); ++i)
             dos.add_menu_run(run_name("Q", i), quoting_cases[i].tail, {key::end, key::enter});
+        for (size_t i = 0; i < long_calls().size(); ++i) {
+            dos.add("SET CMDLINE=" + long_calls()[i].cmdline);
+            dos.add_menu_run(run_name("L", i), long_calls()[i].tail, {key::end, key::enter});
+        }
         EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
         return dos;
     }();
@@ -107,6 +140,29 @@ TEST_P(Quoting, SplitsTheTailIntoTheseTexts)
 INSTANTIATE_TEST_SUITE_P(Tails, Quoting, ::testing::Range(size_t{0}, std::size(quoting_cases)),
                          [](const auto& info) {
                              return std::string(quoting_cases[info.param].name);
+                         });
+
+class LongCommandLine : public ::testing::TestWithParam<size_t> {};
+
+// End and Enter choose the last option there is; in a box of 10 options its
+// text shows whole on row 17.
+TEST_P(LongCommandLine, TakesTheWholeLineWhereTheShellPassesIt)
+{
+    const LongCall& call = long_calls()[GetParam()];
+    const DosSession& dos = command_line_session();
+    std::string name = run_name("L", GetParam());
+    ASSERT_TRUE(dos.keys_typed(name));
+    EXPECT_EQ(dos.exit_code(name), call.option_count);
+    if (call.option_count != 10)
+        return;
+    Screen screen;
+    ASSERT_TRUE(dos.screen(name, screen));
+    EXPECT_EQ(text_at(screen, 17, 31, 18), " Option-number-10 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, LongCommandLine, ::testing::Range(size_t{0}, long_calls().size()),
+                         [](const auto& info) {
+                             return std::string(long_calls()[info.param].name);
                          });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "tests/utf8_to_cp437.h"
+#include "tests/support/utf8_to_cp437.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 // The text screen as SCREEN SAVE leaves it, and the screens the cases
 // expect: the pattern that SCREEN FILL writes, with a box painted over it.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/dos/dos_screen.h"
-#include "tests/key_cases.h"
+#include "tests/support/key_cases.h"
 
 // One DOSBox run: a folder mounted as C: with the programs and a batch file
 // that the cases fill before it runs once. Batch files run PICKMENU.COM the
@@ -66,7 +66,7 @@ private:
 };
 
 // Keystrokes for PUSHKEYS: scan code and character of the BIOS, named as
-// in tests/key_cases.txt.
+// in tests/data/key_cases.txt.
 namespace key {
 inline const uint16_t enter = pc_key("Enter");
 inline const uint16_t escape = pc_key("Escape");

@@ -1,6 +1,8 @@
 // The example batch file as it is shipped, on every branch. The shell drops
 // the redirection of a line that CALLs a batch file or names it, so COMMAND /C
-// runs it, with its output in NAME.TXT.
+// runs it, with its output in NAME.TXT; the new shell starts with echo on, as
+// at the prompt. Once more with its output on the screen, to see what shows
+// there besides the menu.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,8 +35,9 @@ const ExampleCase example_cases[] = {
 const ExampleCase example_time_out = {"NobodyChooses", {}, "Nobody chose within five minutes."};
 
 // Runs `batch` with each case's keys typed ahead, as NAME0, NAME1 ... for
-// `prefix` NAME, its output in NAME0.TXT and so on; then, the clock sped up,
-// with no key, as NAMETIME.
+// `prefix` NAME, its output in NAME0.TXT and so on; the first case again
+// with its output on the screen, saved in NAMESHOW.SCR; then, the clock sped
+// up, with no key, as NAMETIME.
 template <size_t N>
 DosSession run_example(const char* folder, const std::string& batch, const std::string& prefix,
                        const ExampleCase (&cases)[N], const ExampleCase& time_out)
@@ -47,6 +50,10 @@ DosSession run_example(const char* folder, const std::string& batch, const std::
     };
     for (size_t i = 0; i < N; ++i)
         add_example_run(run_name(prefix.c_str(), i), cases[i]);
+    dos.add("SCREEN FILL");
+    dos.add_keys(prefix + "SHOW", cases[0].keys);
+    dos.add("COMMAND /C " + batch);
+    dos.add("SCREEN SAVE " + prefix + "SHOW.SCR");
     dos.add("FASTCLK");
     add_example_run(prefix + "TIME", time_out);
     EXPECT_TRUE(dos.run()) << "DOSBox did not end by itself";
@@ -60,17 +67,27 @@ const DosSession& example_session()
     return session;
 }
 
-// The new shell starts with echo on, so the example's ECHO OFF shows before
-// it takes effect; the example's own output is all that follows it.
+// The example's own output and nothing else: not even its ECHO OFF line.
 void expect_printed(const DosSession& dos, const std::string& name, const ExampleCase& example)
 {
     ASSERT_TRUE(dos.keys_typed(name));
-    std::string output = dos.file(name + ".TXT");
-    size_t echo_off = output.find("ECHO OFF");
-    ASSERT_NE(echo_off, std::string::npos) << output;
-    size_t line_end = output.find('\n', echo_off);
-    ASSERT_NE(line_end, std::string::npos) << output;
-    EXPECT_EQ(output.substr(line_end + 1), std::string(example.printed) + "\r\n");
+    EXPECT_EQ(dos.file(name + ".TXT"), std::string(example.printed) + "\r\n");
+}
+
+// The screen cleared but for the menu, on rows 9 to 16, and the answer on
+// the first row, where the menu left the cursor.
+void expect_screen(const DosSession& dos, const std::string& name, const ExampleCase& example)
+{
+    ASSERT_TRUE(dos.keys_typed(name));
+    Screen screen;
+    ASSERT_TRUE(dos.screen(name, screen));
+    EXPECT_EQ(row_text(screen, 0), example.printed);
+    for (int row = 1; row < screen.rows; ++row) {
+        if (row >= 9 && row <= 16)
+            continue;
+        EXPECT_EQ(row_text(screen, row), "") << "row " << row;
+    }
+    EXPECT_EQ(text_at(screen, 10, 34, 13), "\xBA Main menu \xBA");
 }
 
 class ExampleBatchFile : public ::testing::TestWithParam<size_t> {};
@@ -89,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Branches, ExampleBatchFile,
 TEST(ExampleBatchFileTimeOut, PrintsThatNobodyChose)
 {
     expect_printed(example_session(), "ETIME", example_time_out);
+}
+
+TEST(ExampleBatchFile, ShowsNothingButTheMenuAndTheAnswer)
+{
+    expect_screen(example_session(), "ESHOW", example_cases[0]);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Branches, TimedExampleBatchFile,
 TEST(TimedExampleBatchFileTimeOut, TakesTheDefault)
 {
     expect_printed(timed_example_session(), "DTIME", timed_time_out);
+}
+
+TEST(TimedExampleBatchFile, ShowsNothingButTheMenuAndTheAnswer)
+{
+    expect_screen(timed_example_session(), "DSHOW", timed_cases[0]);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The one table of what the keys do (tests/key_cases.txt), then what only a
+// The one table of what the keys do (tests/data/key_cases.txt), then what only a
 // PC keyboard can send.
 struct DosKeyCase {
     std::string name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,12 +27,13 @@ int paragraphs_needed()
     return 0;
 }
 
-// The smallest block that DOS loads the program into: the program segment
-// prefix, the file and the 256 bytes of stack that DOS keeps for a .COM.
+// The smallest block that DOSBox loads the program into: the file's
+// paragraphs and one more, then 32 for the program segment prefix and the
+// 256 bytes of stack that DOS keeps for a .COM.
 int paragraphs_loaded()
 {
-    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM") + 256 + 256;
-    return static_cast<int>((bytes + 15) / 16);
+    auto bytes = fs::file_size(fs::path(DOS_PROGRAM_DIR) / "PICKMENU.COM");
+    return static_cast<int>((bytes + 16) / 16 + 32);
 }
 
 struct MemoryCase {
@@ -83,6 +85,10 @@ TEST_P(ShortOfMemory, RefusesWithAMessageOrRunsAndDOSGoesOn)
     ASSERT_GT(paragraphs_needed(), paragraphs_loaded()) << "PICKMENU.COM.map";
     const DosSession& dos = memory_session(GetParam());
     ASSERT_EQ(dos.file("MEMORY.ERR"), "");
+    // The figure that the README gives.
+    std::printf("A block of %d paragraphs (%d bytes, %.1f KB): %s\n", c.paragraphs,
+                c.paragraphs * 16, c.paragraphs * 16 / 1024.0,
+                c.exit_code == 254 ? "Not enough memory." : "the menu runs");
     for (const std::string& name : {std::string(c.name), std::string(c.name) + "2"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(dos.keys_typed(name));

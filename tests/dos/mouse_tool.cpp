@@ -11,6 +11,14 @@
 //                     leaves as it is.
 // MOUSE WHEEL steps:  the same driver, reporting no press but that many
 //                     steps of the wheel (function 3), downward counted up.
+// MOUSE COUNTING hides [OLD]: the same driver, reporting nothing, its
+//                     show/hide count at -hides; OLD: without function 2Ah,
+//                     which answers the count.
+// MOUSE COUNT:        the exit code is -(the count of that driver).
+// MOUSE SEEN:         the exit code is -(the count when the buttons were
+//                     last asked for, function 5), 127 if they never were.
+// These drivers count as a driver does: a hide (function 2) down from 0,
+// a show (function 1) up to 0 and no further; the pointer shows at 0.
 // Exit code 1 on a wrong call.
 #include <cstdint>
 
@@ -25,8 +33,31 @@ asm(R"(
 	.code16
 	.section .text.fake_mouse, "ax"
 	.globl fake_mouse, fake_press_x, fake_press_y, fake_press_tick, fake_reported, fake_wheel
+	.globl fake_count, fake_answers_count
 fake_mouse:
-	cmpw $0x11, %ax
+	cmpw $1, %ax
+	jne 5f
+	cmpb $0, %cs:fake_count
+	je 2f
+	incb %cs:fake_count
+	iret
+5:	cmpw $2, %ax
+	jne 6f
+	decb %cs:fake_count
+	iret
+6:	cmpw $0x2A, %ax
+	jne 7f
+	cmpb $0, %cs:fake_answers_count
+	je 2f
+	movb %cs:fake_count, %al
+	cbw
+	iret
+7:	cmpw $0x5043, %ax
+	jne 8f
+	movb %cs:fake_count, %bl
+	movb %cs:fake_seen, %cl
+	iret
+8:	cmpw $0x11, %ax
 	jne 3f
 	movw $0x574D, %ax
 	movw $1, %cx
@@ -41,6 +72,10 @@ fake_mouse:
 	iret
 4:	cmpw $5, %ax
 	jne 2f
+	pushw %ax
+	movb %cs:fake_count, %al
+	movb %al, %cs:fake_seen
+	popw %ax
 	testw %bx, %bx
 	jne 2f
 	xorw %ax, %ax
@@ -70,12 +105,16 @@ fake_press_y: .word 0
 fake_press_tick: .word 0
 fake_reported: .byte 1
 fake_wheel: .byte 0
+fake_count: .byte -1
+fake_seen: .byte 0x81
+fake_answers_count: .byte 1
 	.text
 )");
 
 extern "C" {
 extern volatile uint16_t fake_press_x, fake_press_y, fake_press_tick;
-extern volatile uint8_t fake_reported, fake_wheel;
+extern volatile uint8_t fake_reported, fake_wheel, fake_answers_count;
+extern volatile int8_t fake_count;
 void fake_mouse();
 }
 
@@ -98,6 +137,16 @@ namespace {
 void mouse(int function, int cx = 0, int dx = 0)
 {
     asm volatile("int $0x33" : "+a"(function), "+c"(cx), "+d"(dx) : : "bx", "cc", "memory");
+}
+
+// The fake driver's count, or the one it saw at the last function 5.
+[[noreturn]] void exit_with_count(bool seen)
+{
+    int ax = 0x5043;
+    int bx = 0;
+    int cx = 0;
+    asm volatile("int $0x33" : "+a"(ax), "+b"(bx), "+c"(cx) : : "dx", "cc", "memory");
+    dos_exit(-static_cast<int8_t>(seen ? cx : bx));
 }
 
 }  // namespace
@@ -127,6 +176,15 @@ extern "C" [[noreturn]] void dos_main()
         fake_wheel = static_cast<uint8_t>(text_to_number(argv[2]));
         stay_resident();
     }
+    if ((argc == 3 || argc == 4) && same_text(argv[1], "COUNTING")) {
+        fake_count = static_cast<int8_t>(-text_to_number(argv[2]));
+        fake_answers_count = argc == 3;
+        stay_resident();
+    }
+    if (argc == 2 && same_text(argv[1], "COUNT"))
+        exit_with_count(false);
+    if (argc == 2 && same_text(argv[1], "SEEN"))
+        exit_with_count(true);
     if (argc == 2 && same_text(argv[1], "OFF")) {
         asm volatile("movw %w0, %%fs\n\tmovl %0, %%fs:0xCC" : : "r"(0) : "memory");
         dos_exit(0);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/usage_text.h"
+#include "tests/support/usage_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/pty_terminal.h"
+#include "tests/support/pty_terminal.h"
 
 // The conditions that once kept the program from giving the terminal back,
 // for the tests of the ways out and of stopping.

@@ -4,7 +4,7 @@
 
 #include "tests/e2e/menu_run.h"
 #include "tests/e2e/typical_menu.h"
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 namespace {
 

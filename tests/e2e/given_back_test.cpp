@@ -7,15 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 #include "tests/e2e/conditions.h"
 #include "tests/e2e/menu_run.h"
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
+#include "tests/support/output_checks.h"
 
 namespace {
 
@@ -77,25 +75,6 @@ Clock::time_point terminate_during_flood(PtyTerminal& terminal)
         terminal.send(downs);
     sender.join();
     return signalled;
-}
-
-long cpu_ticks(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t at = text.rfind(')');
-    if (at == std::string::npos)
-        return -1;
-    std::istringstream fields(text.substr(at + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            utime = std::stol(field);
-        if (i == 15)
-            stime = std::stol(field);
-    }
-    return utime + stime;
 }
 
 // No descriptor may be waited for any more: the wait must not spin.

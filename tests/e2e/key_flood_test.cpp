@@ -1,8 +1,8 @@
 #include <random>
 
 #include "tests/e2e/menu_run.h"
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
+#include "tests/support/output_checks.h"
 
 namespace {
 

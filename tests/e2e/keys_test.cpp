@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "tests/e2e/menu_run.h"
-#include "tests/key_cases.h"
+#include "tests/support/key_cases.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST_P(KeySequences, EndWithTheirExitCode)
 INSTANTIATE_TEST_SUITE_P(Cases, KeySequences, ::testing::ValuesIn(sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What xterm sends for a key of tests/key_cases.txt.
+// What xterm sends for a key of tests/data/key_cases.txt.
 std::string xterm_sends(const std::string& name)
 {
     const struct {

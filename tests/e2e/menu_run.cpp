@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tests/e2e/output_checks.h"
-
 const std::string box_corner = "\u2554";
 
 // Another build of the program can stand in for the host's (the musl and
@@ -137,31 +135,6 @@ void settle(PtyTerminal& terminal)
         seen = terminal.output().size();
         read_for(terminal, 300);
     }
-}
-
-testing::AssertionResult given_back(const PtyTerminal& terminal, Sent sent)
-{
-    std::string modes = terminal.termios_changes();
-    if (!modes.empty())
-        return testing::AssertionFailure() << "terminal modes not restored: " << modes;
-    if (sent == Sent::stalled)
-        return testing::AssertionSuccess();
-    if (!colours_reset_at_end(terminal.output()))
-        return testing::AssertionFailure() << "colours left set";
-    if (sent == Sent::cut)
-        return testing::AssertionSuccess();
-    if (!terminal.pen_is_default())
-        return testing::AssertionFailure() << "colours or attributes left set in the emulator";
-    std::string stray = sent == Sent::echoed ? "" : first_stray_byte(terminal.output());
-    if (!stray.empty())
-        return testing::AssertionFailure() << "stray " << stray;
-    auto cursor = terminal.cursor();
-    if (cursor != std::make_pair(0, 0))
-        return testing::AssertionFailure() << "cursor at " << cursor.first << "," << cursor.second
-                                           << ", not at the top-left corner";
-    if (!terminal.cursor_visible())
-        return testing::AssertionFailure() << "cursor hidden";
-    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& keys, int code, int ms)

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "tests/e2e/picture.h"
-#include "tests/e2e/pty_terminal.h"
+#include "tests/support/given_back.h"
+#include "tests/support/pty_terminal.h"
 
 // The built program over the pty harness, on a terminal or without one.
 // Every wait is bounded; a program still running at the end is killed.
@@ -43,21 +44,6 @@ void read_for(PtyTerminal& terminal, int ms);
 void settle(PtyTerminal& terminal);  // reads until the program sends nothing for a while
 
 extern const std::string box_corner;  // the top-left corner as the terminal gets it
-
-// How far the program's output reached the terminal.
-enum class Sent {
-    stalled,  // the terminal took no more: only its modes can come back
-    cut,      // given up, or stopped before the rest: the colours reset last too
-    whole,    // all of it
-    echoed,   // all of it, with the terminal's echo of keys typed ahead among it
-};
-
-// The terminal given back as the program found it, at its end or now while
-// it is stopped: its modes, and as far as the output reached, the colours
-// reset last; with all of it sent, also the pen at its default, the cursor
-// shown at the top-left corner and (but for an echo) not one byte that is
-// neither a sequence nor a printable glyph.
-testing::AssertionResult given_back(const PtyTerminal& terminal, Sent sent = Sent::whole);
 
 // Types the keys and waits for the end: exit `code`, the terminal given back.
 testing::AssertionResult ends_with(PtyTerminal& terminal, const std::string& keys, int code,

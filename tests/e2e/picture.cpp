@@ -7,7 +7,7 @@
 
 #include "screen/character_width.h"
 #include "screen/utf8.h"
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 namespace {
 

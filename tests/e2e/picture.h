@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/e2e/pty_terminal.h"
+#include "tests/support/pty_terminal.h"
 
 // What part of the screen must show. Positions wrap at 256 like the
 // program's own; those beyond the emulator's screen are not looked at.
@@ -25,7 +25,7 @@ struct Picture {
 
 Picture picture_at(int top, int left, int attribute, std::vector<std::u32string> rows);
 
-// A worked picture of tests/pictures.txt, the bar on option 1.
+// A worked picture of tests/data/pictures.txt, the bar on option 1.
 Picture worked_picture_shown(const std::string& name);
 
 // The first cell of the bar that shows a character, where the cursor waits

@@ -12,8 +12,8 @@
 
 #include "tests/e2e/conditions.h"
 #include "tests/e2e/menu_run.h"
-#include "tests/e2e/output_checks.h"
 #include "tests/e2e/typical_menu.h"
+#include "tests/support/output_checks.h"
 
 namespace {
 

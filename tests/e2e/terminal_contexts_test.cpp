@@ -9,8 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -191,27 +189,6 @@ TEST(TerminalContexts, HangUpWithSighupIgnoredEndsAtOnce)
     ASSERT_TRUE(terminal.wait_exit(1000)) << terminal.status_text();
     EXPECT_TRUE(terminal.exited()) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 0);
-}
-
-long cpu_ticks(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    size_t at = line.rfind(')');
-    if (at == std::string::npos)
-        return -1;
-    long utime = 0, stime = 0;
-    std::string rest = line.substr(at + 2);
-    // Fields 3 on: state, then 10 numbers before utime and stime.
-    char state;
-    long skip;
-    std::istringstream fields(rest);
-    fields >> state;
-    for (int i = 0; i < 10; ++i)
-        fields >> skip;
-    fields >> utime >> stime;
-    return utime + stime;
 }
 
 // No descriptor may be opened any more while it waits: the wait cannot

@@ -1,6 +1,6 @@
 #include "tests/e2e/typical_menu.h"
 
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 std::vector<std::string> typical_menu_args()
 {

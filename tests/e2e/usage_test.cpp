@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/menu_run.h"
-#include "tests/usage_text.h"
+#include "tests/support/usage_text.h"
 
 namespace {
 

@@ -44,6 +44,7 @@ check_package() {  # check_package ARCH
     expected="-rwxr-xr-x root/root ./usr/bin/pickmenu
 -rw-r--r-- root/root ./usr/share/doc/pickmenu/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/pickmenu/copyright
+-rw-r--r-- root/root ./usr/share/doc/pickmenu/examples/menu.sh
 -rw-r--r-- root/root ./usr/share/man/man1/pickmenu.1.gz"
     [ "$files" = "$expected" ] || fail "$1: the package holds
 $files

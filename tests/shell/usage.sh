@@ -3,7 +3,7 @@
 # Sourced, with $here the folder of this file; counts what fails in $failures.
 
 check_usage() {
-    expected=$here/../usage.txt
+    expected=$here/../data/usage.txt
     out=$(mktemp)
     err=$(mktemp)
     for arguments in "" "12 40 1 14 Title One" "12 40 1 14 Title 1 2 3 4 5 6 7 8 9 10 11"; do

@@ -2,8 +2,9 @@
 # What reaches the program from a batch file's command line, and the usage
 # text that a wrong call writes.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
-usage_file=$(cd "$(dirname "$0")/.." && pwd)/usage.txt
+usage_file=$(cd "$(dirname "$0")/../data" && pwd)/usage.txt
 
 check_usage_file() {
     # Windows ends each line with CR LF.

@@ -4,6 +4,7 @@
 # terminal: it fills the screen, calls pickmenu as a user's batch file would,
 # writes ERRORLEVEL and a dump of the console buffer to files, then waits on
 # a line of input so that the console stays as the program left it.
+# console.sh and terminal_colours.sh read what a case leaves.
 
 set -u
 export LC_ALL=C.UTF-8   # wine writes the console to the terminal in this charset
@@ -108,6 +109,17 @@ start_case() {
     tmux -S "$case_socket" display-message -p '#{cursor_x} #{cursor_y}' >"$case_dir/cursor.first"
 }
 
+# The menu most cases run.
+menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+
+# The wine started next runs on a clock SPEED times fast. The wine server
+# must run on the same clock as its programs, so a new one is brought up.
+faked_clock() {
+    wineserver -k
+    wineserver -w
+    wine_command="env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME='+0 x$1' wine"
+}
+
 # Keys one by one: tmux key names, and Home and End as wine's console knows them.
 send_keys() {
     local key
@@ -172,103 +184,6 @@ errorlevel_seen() {
 check_exit_code() {
     check "exit code in %ERRORLEVEL%" "$(exit_code)" "$1"
     check "IF ERRORLEVEL" "$(errorlevel_seen)" "$1"
-}
-
-# Characters LENGTH cells from ROW, COL of a file of screen rows.
-cells() {
-    local file=$1 row=$2 col=$3 length=$4 line
-    line=$(sed -n "$((row + 1))p" "$case_dir/$file")
-    printf '%s' "${line:col:length}"
-}
-
-# Attributes, as hex pairs, of LENGTH cells from ROW, COL of the console buffer.
-attributes() {
-    local row=$1 col=$2 length=$3 line
-    line=$(sed -n "$((row + 2))p" "$case_dir/attributes")
-    printf '%s' "${line:$((col * 2)):$((length * 2))}"
-}
-
-# An attribute repeated COUNT times, as attributes() prints it.
-repeated() {
-    local attribute=$1 count=$2
-    printf "%0.s$attribute" $(seq 1 "$count")
-}
-
-# The options of the "Pick one" menu on row 12, column 40 whose row shows
-# the bar (0xE1 across columns 35 to 44).
-options_under_bar() {
-    local k found=()
-    for k in 1 2 3; do
-        [ "$(attributes $((9 + 2 + k)) 35 10)" = "$(repeated E1 10)" ] && found+=("$k")
-    done
-    echo "${found[@]}"
-}
-
-buffer_cursor() { sed -n 1p "$case_dir/attributes" | cut -d' ' -f2,3; }
-
-# The console's input mode before the program ran and after it.
-input_modes() {
-    local file
-    for file in attributes.before attributes; do
-        sed -n 1p "$case_dir/$file" | cut -d' ' -f5
-    done | tr '\n' ' '
-}
-
-# The PC's colour number as the terminal's: blue and red trade bits.
-terminal_colour() {
-    local c=$1
-    echo $(((c & 1) << 2 | (c & 2) | (c & 4) >> 2 | (c & 8)))
-}
-
-# Foreground/background of each cell of one row of a coloured capture
-# (colours or colours.first), as "fg,bg" words, d for the terminal's default.
-terminal_colours() {
-    local file=$1 row=$2 line i=0 fg=d bg=d rest code out=()
-    line=$(sed -n "$((row + 1))p" "$case_dir/$file")
-    while [ $i -lt ${#line} ]; do
-        if [ "${line:i:1}" = $'\e' ]; then
-            rest=${line:i}
-            rest=${rest%%m*}
-            i=$((i + ${#rest} + 1))
-            IFS=';' read -r -a codes <<<"${rest#$'\e['}"
-            [ ${#codes[@]} -eq 0 ] && codes=(0)
-            local k=0
-            while [ $k -lt ${#codes[@]} ]; do
-                code=${codes[k]:-0}
-                case $code in
-                    0) fg=d bg=d ;;
-                    3[0-7]) fg=$((code - 30)) ;;
-                    9[0-7]) fg=$((code - 90 + 8)) ;;
-                    39) fg=d ;;
-                    4[0-7]) bg=$((code - 40)) ;;
-                    10[0-7]) bg=$((code - 100 + 8)) ;;
-                    49) bg=d ;;
-                    38) fg=${codes[k + 2]}; k=$((k + 2)) ;;
-                    48) bg=${codes[k + 2]}; k=$((k + 2)) ;;
-                esac
-                k=$((k + 1))
-            done
-        else
-            out+=("$fg,$bg")
-            i=$((i + 1))
-        fi
-    done
-    echo "${out[@]}"
-}
-
-# What terminal_colours shows for LENGTH cells of one PC attribute (hex).
-expected_terminal_colours() {
-    local attribute=$((16#$1)) count=$2 out=() n
-    local cell="$(terminal_colour $((attribute & 15))),$(terminal_colour $((attribute >> 4)))"
-    for n in $(seq 1 "$count"); do out+=("$cell"); done
-    echo "${out[@]}"
-}
-
-# Colours of LENGTH cells from ROW, COL as tmux shows them.
-shown_colours() {
-    local file=$1 row=$2 col=$3 length=$4 all
-    read -r -a all <<<"$(terminal_colours "$file" "$row")"
-    echo "${all[@]:col:length}"
 }
 
 report() {

@@ -2,6 +2,7 @@
 # Waiting: the loop sleeps between keys, and the menu gives up after 300
 # seconds of calendar time however many keys were pressed.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
 # CPU time, in clock ticks, of the program's process in this prefix; none
 # once it has ended.
@@ -18,7 +19,7 @@ program_ticks() {
 }
 
 run_idle_case() {
-    start_case "idle" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+    start_case "idle" "Pick one" "$menu"
     local before after
     before=$(program_ticks)
     sleep 4
@@ -37,7 +38,7 @@ run_idle_case
 
 # Ctrl-C is the console's: it ends the program (under wine, the batch file
 # with it), and the box stays.
-start_case "Ctrl-C" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+start_case "Ctrl-C" "Pick one" "$menu"
 send_keys C-c
 for tries in $(seq 1 100); do
     [ "$(program_ticks)" = none ] && break
@@ -49,12 +50,8 @@ finish_case 1
 check "box after Ctrl-C" "$(grep -c '║ Pick one ║▒' "$case_dir/screen")" 1
 
 # The clocks of wine and its programs run 20 times fast: 300 seconds take 15.
-# The wine server must run on the same clock as its programs, so the next
-# wine to start brings up a new one.
-wineserver -k
-wineserver -w
-wine_command="env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME='+0 x20' wine"
-start_case "time-out" "Pick one" 'pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+faked_clock 20
+start_case "time-out" "Pick one" "$menu"
 shown=$(date +%s)
 send_keys Down Down Up
 finish_case 120

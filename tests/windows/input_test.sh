@@ -4,8 +4,7 @@
 # the program by push_keys), and a redirected standard input, read as DOS
 # reads it.
 source "$(dirname "$0")/harness.sh" "$1"
-
-menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+source "$(dirname "$0")/console.sh"
 
 # Key events as push_keys takes them: virtual key, scan code, character, repeats.
 down=28,50,0,1

@@ -2,6 +2,7 @@
 # The key tables end to end: keys from the terminal through wine's console,
 # the exit code as the batch file sees it, and where the bar ended.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
 declare -A options=(
     [2]='Alpha Beta'
@@ -10,16 +11,7 @@ declare -A options=(
     [10]='One Two Three Four Five Six Seven Eight Nine Ten'
 )
 
-# The options whose row shows the bar (0xE1 across columns 35 to 44).
-options_under_bar() {
-    local count=$1 top=$((12 - ($1 + 4) / 2)) k found=()
-    for k in $(seq 1 "$count"); do
-        [ "$(attributes $((top + 2 + k)) 35 10)" = "$(repeated E1 10)" ] && found+=("$k")
-    done
-    echo "${found[@]}"
-}
-
-# tmux's name for a key of tests/key_cases.txt.
+# tmux's name for a key of tests/data/key_cases.txt.
 tmux_key() {
     case $1 in
         PgUp) echo PPage ;;
@@ -49,6 +41,6 @@ while IFS='|' read -r -u 3 count keys code bar; do
         "pickmenu 12 40 1 14 \"Pick one\" ${options[$count]}" "${key_list[@]}"
     check_exit_code "$code"
     check "option under the bar" "$(options_under_bar "$count")" "$bar"
-done 3<"$(dirname "$0")/../key_cases.txt"
+done 3<"$(dirname "$0")/../data/key_cases.txt"
 
 report

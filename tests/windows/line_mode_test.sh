@@ -3,8 +3,8 @@
 # where the cursor is and a typed answer, from the console's keys and from a
 # redirected standard input; the same exit codes as on the other platforms.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
 
-menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
 lines=('Pick one' '1. Alpha' '2. Beta' '3. Gamma')
 prompt='Choose 1 to 3 (Enter takes 1, Escape cancels):'
 again='Type a number from 1 to 3.'
@@ -23,9 +23,7 @@ expected_rows() {
 
 # The input mode back as it was, and the cursor at the start of a line.
 check_given_back() {
-    local modes
-    read -r -a modes <<<"$(input_modes)"
-    check "input mode" "${modes[1]:-}" "${modes[0]:-}"
+    check_input_mode_given_back
     check "cursor column" "$(buffer_cursor | cut -d' ' -f1)" 0
 }
 

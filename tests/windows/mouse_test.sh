@@ -4,8 +4,7 @@
 # option's row chooses it, the wheel moves the bar, and the input mode
 # comes back as it was.
 source "$(dirname "$0")/harness.sh" "$1"
-
-menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+source "$(dirname "$0")/console.sh"
 
 # Mouse events as push_keys takes them: M, column, row, buttons, flags (hex).
 # The box takes rows 9 to 15 and columns 34 to 45, the options rows 12 to 14
@@ -33,8 +32,7 @@ for entry in "${cases[@]}"; do
     run_case "$name" "" "set \"PICKMENU_MOUSE=$wanted\" & push_keys $events & $menu"
     check_exit_code "$code"
     check "option under the bar" "$(options_under_bar)" "$bar"
-    modes=($(input_modes))
-    check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
+    check_input_mode_given_back
 done
 
 report

@@ -1,6 +1,8 @@
 #!/bin/bash
 # The box on the console, its glyphs and colours, over what the screen shows.
 source "$(dirname "$0")/harness.sh" "$1"
+source "$(dirname "$0")/console.sh"
+source "$(dirname "$0")/terminal_colours.sh"
 
 # check_picture FILE FIRST_ROW COL ROWS...: rows from FIRST_ROW, COL on,
 # where '.' is the row's letter, which shows where the box left the screen
@@ -16,7 +18,7 @@ check_picture() {
     done
 }
 
-# worked_picture NAME: the worked picture NAME of tests/pictures.txt as
+# worked_picture NAME: the worked picture NAME of tests/data/pictures.txt as
 # lines: its command line, then its top row and left column, then its rows.
 worked_picture() {
     local line found=
@@ -30,7 +32,7 @@ worked_picture() {
             echo "${command# }" | sed 's/ *$//'
             echo $place
         fi
-    done <"$(dirname "$0")/../pictures.txt"
+    done <"$(dirname "$0")/../data/pictures.txt"
 }
 
 # check_worked_picture FILE NAME: the worked picture NAME in FILE, with one
@@ -92,8 +94,7 @@ check "colours of the last bar" "$(shown_colours colours 13 35 10)" \
 check "cursor on the terminal while waiting" "$(cat "$case_dir/cursor.first")" "38 12"
 check "cursor in the buffer" "$(buffer_cursor)" "0 0"
 check "cursor on the terminal" "$(cat "$case_dir/cursor")" "0 0"
-modes=($(input_modes))
-check "input mode given back" "${modes[1]:-}" "${modes[0]:-none}"
+check_input_mode_given_back
 
 # With NO_COLOR the box is in the console's own colours (07 here) and the bar
 # in them swapped; the bar still moves.

@@ -2,8 +2,7 @@
 # What a batch file sets with SET: the option the bar starts on and the
 # time-out's length, as CHOICE /T /D is written for this menu.
 source "$(dirname "$0")/harness.sh" "$1"
-
-menu='pickmenu 12 40 1 14 "Pick one" Alpha Beta Gamma'
+source "$(dirname "$0")/console.sh"
 
 # name # SET commands before the menu # keys # exit code # option under the bar
 # (cmd keeps the blank before & in an unquoted SET: "2 " is no number)
@@ -34,11 +33,8 @@ check "bar on the default" "$(options_under_bar)" 2
 check "cursor" "$(buffer_cursor)" "0 0"
 
 # No time-out at all: on a clock 100 times fast, 500 of its seconds pass
-# without an end. The wine server must run on the same clock as its
-# programs, so the next wine to start brings up a new one.
-wineserver -k
-wineserver -w
-wine_command="env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME='+0 x100' wine"
+# without an end.
+faked_clock 100
 start_case "time-out 0 never ends" "Pick one" "set \"PICKMENU_TIMEOUT=0\" & $menu"
 sleep 5
 check "still waiting after 500 of its seconds" "$([ -e "$case_dir/code" ] && echo ended || echo waiting)" waiting

@@ -5,7 +5,7 @@
 
 #include "screen/screen.h"
 #include "screen/text.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/fake_screen.h"
 
 // UTF-8 texts: what each cell gets, and the width the layout counts.
 

@@ -6,13 +6,13 @@
 #include "cli/entry.h"
 #include "input/scan_codes.h"
 #include "menu/key_tables.h"
-#include "tests/draw.h"
-#include "tests/fake_environment.h"
-#include "tests/fake_keyboard.h"
-#include "tests/fake_screen.h"
-#include "tests/key_cases.h"
-#include "tests/program_run.h"
-#include "tests/usage_text.h"
+#include "tests/support/key_cases.h"
+#include "tests/support/usage_text.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_environment.h"
+#include "tests/unit/fake_keyboard.h"
+#include "tests/unit/fake_screen.h"
+#include "tests/unit/program_run.h"
 
 namespace {
 

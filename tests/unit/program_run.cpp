@@ -1,11 +1,11 @@
-#include "tests/program_run.h"
+#include "tests/unit/program_run.h"
 
 #include <vector>
 
 #include "cli/entry.h"
-#include "tests/draw.h"
-#include "tests/fake_keyboard.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_keyboard.h"
+#include "tests/unit/fake_screen.h"
 
 int run_program(int options, const std::string& keys, bool keys_end)
 {

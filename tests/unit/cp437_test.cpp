@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screen/cp437.h"
-#include "tests/utf8_to_cp437.h"
+#include "tests/support/utf8_to_cp437.h"
 
 namespace {
 

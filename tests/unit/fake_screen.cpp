@@ -1,4 +1,4 @@
-#include "tests/fake_screen.h"
+#include "tests/unit/fake_screen.h"
 
 #include "screen/cp437.h"
 #include "screen/screen.h"

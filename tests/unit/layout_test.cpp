@@ -5,7 +5,7 @@
 
 #include "popup/popup_layout.h"
 #include "popup/text_to_number.h"
-#include "tests/draw.h"
+#include "tests/unit/draw.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tests/draw.h"
+#include "tests/unit/draw.h"
 
 #include "popup/box.h"
 #include "popup/texts.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/fake_screen.h"
 
 std::vector<char*> pointers_to(std::vector<std::string>& words)
 {

@@ -1,4 +1,4 @@
-#include "tests/e2e/pty_terminal.h"
+#include "tests/support/pty_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "tests/support/pc_colour.h"
 
 namespace {
 
@@ -34,10 +39,7 @@ int pc_colour(const VTermColor& colour, bool is_fg)
         return ScreenCell::default_colour;
     if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15)
         return ScreenCell::other_colour;
-    // ANSI orders red-green-blue as bits 0-2, the PC as bits 2-0.
-    static const int ansi_to_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    int idx = colour.indexed.idx;
-    return (idx & 8) | ansi_to_pc[idx & 7];
+    return pc_colour_of_ansi(colour.indexed.idx);
 }
 
 void write_all(int fd, const std::string& bytes)
@@ -163,7 +165,12 @@ int ScreenCell::attribute() const
 PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols)
 {
     ::signal(SIGPIPE, SIG_IGN);
-    vt_ = vterm_new(rows, cols);
+    make_emulator();
+}
+
+void PtyTerminal::make_emulator()
+{
+    vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &PtyTerminal::on_emulator_output, this);
     screen_ = vterm_obtain_screen(vt_);
@@ -173,6 +180,13 @@ PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols)
     vterm_screen_set_callbacks(screen_, &callbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
+    cursor_visible_ = true;
+}
+
+void PtyTerminal::new_emulator()
+{
+    vterm_free(vt_);
+    make_emulator();
 }
 
 PtyTerminal::~PtyTerminal()
@@ -292,10 +306,28 @@ void PtyTerminal::start(const Launch& launch)
     if (program_ < 0)
         abort();
     tcgetattr(slave_, &termios_before_);
-    if (!launch.typeahead.empty())
+    if (!launch.typeahead.empty()) {
+        size_t before = output_.size();
         send(launch.typeahead);
+        // The line discipline echoes in its own time: let it before the
+        // program may turn echo off, so that what the terminal shows is fixed.
+        Clock::time_point echoed = Clock::now() + std::chrono::seconds(2);
+        while ((termios_before_.c_lflag & ECHO) && output_.size() == before && ms_left(echoed) > 0)
+            pump(10);
+    }
     write_all(gate[1], "g");
     close(gate[1]);
+}
+
+int PtyTerminal::open_without_program()
+{
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_col = static_cast<unsigned short>(cols_);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+        abort();
+    set_nonblocking(master_);
+    return slave_;
 }
 
 void PtyTerminal::send(const std::string& keys)
@@ -553,6 +585,25 @@ termios PtyTerminal::termios_now() const
 std::string PtyTerminal::termios_changes() const
 {
     return termios_difference(termios_before_, ended() ? termios_after_ : termios_now());
+}
+
+long cpu_ticks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t at = text.rfind(')');
+    if (at == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(at + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
 }
 
 std::string termios_difference(const termios& expected, const termios& actual)

@@ -1,4 +1,4 @@
-#include "tests/fake_environment.h"
+#include "tests/unit/fake_environment.h"
 
 #include <map>
 

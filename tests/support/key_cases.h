@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The cases of tests/key_cases.txt, which every suite that types keys reads,
+// The cases of tests/data/key_cases.txt, which every suite that types keys reads,
 // and the PC's codes for their key names. An unknown name or a line that
 // does not read throws, and the test that asked fails.
 

@@ -51,7 +51,8 @@ struct Launch {
 
 // A program in a pty of its own, watched through libvterm. The program runs
 // as a foreground job under a small job-control parent that is the pty's
-// session leader, the way an interactive shell would run it.
+// session leader, the way an interactive shell would run it. Or no program:
+// this process writes to the pty itself.
 class PtyTerminal {
 public:
     explicit PtyTerminal(int rows = 25, int cols = 80);
@@ -63,6 +64,9 @@ public:
     void prefill(const std::string& bytes);
 
     void start(const Launch& launch);
+    // The pty without a program; returns its terminal side for this process
+    // to write to.
+    int open_without_program();
     void send(const std::string& keys);
     void signal(int sig);
     // The terminal goes away, as when its window is closed: the session
@@ -73,6 +77,10 @@ public:
     // The emulator takes the new size and shows `redraw` (fed to it alone,
     // the screen as it stands after a resize) before the program learns of it.
     void resize(int rows, int cols, const std::string& redraw = "");
+
+    // Another terminal takes the screen's place, showing nothing yet, its
+    // cursor at the top left: whatever the last one got, it shows no more.
+    void new_emulator();
 
     // The emulator's answers to the program's queries (position reports,
     // identification) go back through `answer`: changed, delayed into
@@ -127,6 +135,7 @@ private:
     // Reads whatever comes within timeout_ms; with `writable`, returns as
     // soon as the pty takes keys again.
     void pump(int timeout_ms, bool writable = false);
+    void make_emulator();
     void take_output(const char* bytes, size_t length);
     void take_status(int status);
     void drain_after_exit();
@@ -190,6 +199,10 @@ struct DetachedRun {
 };
 DetachedRun run_without_terminal(const std::vector<std::string>& argv, const std::string& keys,
                                  const Detached& how = {});
+
+// The CPU time a process used so far, user and system, in clock ticks; -1
+// where there is no such process.
+long cpu_ticks(pid_t pid);
 
 // Field-by-field difference of two termios, empty when equal.
 std::string termios_difference(const termios& expected, const termios& actual);

@@ -1,4 +1,4 @@
-#include "tests/utf8_to_cp437.h"
+#include "tests/support/utf8_to_cp437.h"
 
 #include <cstdint>
 

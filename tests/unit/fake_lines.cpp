@@ -1,4 +1,4 @@
-#include "tests/fake_lines.h"
+#include "tests/unit/fake_lines.h"
 
 #include "screen/lines.h"
 

@@ -2,9 +2,9 @@
 
 #include "screen/screen.h"
 #include "screen/text.h"
-#include "tests/draw.h"
-#include "tests/fake_screen.h"
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/fake_keyboard.h"
+#include "tests/unit/fake_keyboard.h"
 
 #include <vector>
 

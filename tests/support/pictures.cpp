@@ -1,19 +1,13 @@
-#include "tests/pictures.h"
+#include "tests/support/pictures.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "cli/split_command_line.h"
+#include "tests/support/table_fields.h"
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    size_t from = text.find_first_not_of(' ');
-    size_t to = text.find_last_not_of(' ');
-    return from == std::string::npos ? "" : text.substr(from, to - from + 1);
-}
 
 std::vector<std::string> split_arguments(const std::string& line)
 {
@@ -56,10 +50,7 @@ std::vector<WorkedPicture> read_pictures()
         }
         if (line[0] == '#')
             continue;
-        std::vector<std::string> fields;
-        std::istringstream columns(line);
-        for (std::string field; std::getline(columns, field, '|');)
-            fields.push_back(trimmed(field));
+        std::vector<std::string> fields = table_fields(line);
         WorkedPicture p{};
         std::istringstream place(fields.size() == 5 ? fields[2] : "");
         std::istringstream bar(fields.size() == 5 ? fields[4] : "");

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -21,28 +19,25 @@
 #include "screen/screen.h"
 #include "screen/screen_posix.h"
 #include "screen/signals_posix.h"
+#include "tests/support/pty_terminal.h"
 
 namespace {
 
 constexpr uint32_t han = unicode_character | 0x65E5;  // 日, two cells wide
-constexpr uint32_t acute = unicode_character | 0x301;
 
 class ScreenOnPty : public ::testing::Test {
 protected:
     void start(int rows, int cols)
     {
-        rows_ = rows;
-        cols_ = cols;
-        winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
-        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+        terminal_ = std::make_unique<PtyTerminal>(rows, cols);
+        int slave = terminal_->open_without_program();
         termios modes{};
-        tcgetattr(slave_, &modes);
+        tcgetattr(slave, &modes);
         modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // as the held keyboard leaves it
-        tcsetattr(slave_, TCSANOW, &modes);
-        fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        tcsetattr(slave, TCSANOW, &modes);
+        fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
         new_emulator();
-        use_screen_descriptor(slave_, true);
+        use_screen_descriptor(slave, true);
         set_screen_size(rows, cols);
     }
 
@@ -50,91 +45,38 @@ protected:
     // at the top left: what was there before the program.
     void new_emulator()
     {
-        if (vt_ != nullptr)
-            vterm_free(vt_);
-        vt_ = vterm_new(rows_, cols_);
-        vterm_set_utf8(vt_, 1);
-        screen_ = vterm_obtain_screen(vt_);
-        vterm_screen_reset(screen_, 1);
-        feed(std::string(static_cast<size_t>(rows_ * cols_), '.') + "\033[H");
+        terminal_->new_emulator();
+        terminal_->prefill(
+            std::string(static_cast<size_t>(terminal_->rows() * terminal_->cols()), '.') +
+            "\033[H");
     }
 
-    void TearDown() override
-    {
-        if (vt_ != nullptr)
-            vterm_free(vt_);
-        close(slave_);
-        close(master_);
-    }
-
-    void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
-
-    // What the screen sent since the last call, fed to the emulator.
+    // What the screen sent since the last call, in the emulator.
     std::string sent()
     {
-        std::string bytes;
-        char buffer[4096];
-        pollfd entry{master_, POLLIN, 0};
-        while (poll(&entry, 1, 50) > 0) {
-            ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            bytes.append(buffer, static_cast<size_t>(n));
-        }
-        feed(bytes);
-        return bytes;
+        size_t from = terminal_->output().size();
+        terminal_->wait_until([] { return false; }, 50);  // room for the sync mark
+        terminal_->sync();
+        return terminal_->output().substr(from);
     }
 
     // What one flush sends, read meanwhile as a terminal reads it.
     std::string flushed()
     {
-        std::string bytes;
+        size_t from = terminal_->output().size();
         std::atomic<bool> done{false};
-        std::thread reader([&] {
-            char buffer[4096];
-            pollfd entry{master_, POLLIN, 0};
-            for (;;) {
-                ssize_t n = poll(&entry, 1, 20) > 0 ? read(master_, buffer, sizeof buffer) : 0;
-                if (n > 0)
-                    bytes.append(buffer, static_cast<size_t>(n));
-                else if (done)
-                    return;
-            }
-        });
+        std::thread reader([&] { terminal_->wait_until([&] { return done.load(); }, 60000); });
         flush_screen();
         done = true;
         reader.join();
-        feed(bytes);
-        return bytes;
+        terminal_->sync();
+        return terminal_->output().substr(from);
     }
 
-    VTermScreenCell cell(int row, int col)
-    {
-        VTermScreenCell raw{};
-        vterm_screen_get_cell(screen_, VTermPos{row, col}, &raw);
-        return raw;
-    }
-
-    uint32_t glyph(int row, int col) { return cell(row, col).chars[0]; }
-    int width(int row, int col) { return cell(row, col).width; }
-
-    // The PC attribute the emulator shows, from its 16 indexed colours.
-    int attribute(int row, int col)
-    {
-        VTermScreenCell raw = cell(row, col);
-        if (!VTERM_COLOR_IS_INDEXED(&raw.fg) || !VTERM_COLOR_IS_INDEXED(&raw.bg))
-            return -1;
-        constexpr int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI order to the PC's
-        int fg = raw.fg.indexed.idx, bg = raw.bg.indexed.idx;
-        return (bg & 8) << 4 | pc[bg & 7] << 4 | (fg & 8) | pc[fg & 7];
-    }
-
-    std::pair<int, int> cursor()
-    {
-        VTermPos at{};
-        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &at);
-        return {at.row, at.col};
-    }
+    uint32_t glyph(int row, int col) { return terminal_->cell(row, col).ch; }
+    bool wide(int row, int col) { return glyph(row, col + 1) == ScreenCell::right_half; }
+    int attribute(int row, int col) { return terminal_->cell(row, col).attribute(); }
+    std::pair<int, int> cursor() { return terminal_->cursor(); }
 
     void put(int row, int col, uint32_t character, int attribute)
     {
@@ -142,10 +84,7 @@ protected:
         put_cell(character, attribute);
     }
 
-    int rows_ = 0, cols_ = 0;
-    int master_ = -1, slave_ = -1;
-    VTerm* vt_ = nullptr;
-    VTermScreen* screen_ = nullptr;
+    std::unique_ptr<PtyTerminal> terminal_;
 };
 
 // A wide character whose second half falls off the right edge shows as a
@@ -161,7 +100,7 @@ TEST_F(ScreenOnPty, WideHalvesAtTheRightEdge)
     put(2, 0, 'x', 0x1E);
     flushed();
     EXPECT_EQ(glyph(1, 7), 0x65E5u);
-    EXPECT_EQ(width(1, 7), 2);
+    EXPECT_TRUE(wide(1, 7));
     EXPECT_EQ(glyph(1, 9), static_cast<uint32_t>(' '));
     EXPECT_EQ(attribute(1, 9), 0x1E);
     EXPECT_EQ(glyph(2, 0), static_cast<uint32_t>('x'));
@@ -192,9 +131,9 @@ TEST_F(ScreenOnPty, TheBarOverBothHalvesOfAWideCharacter)
     }
     std::string bytes = flushed();
     EXPECT_EQ(glyph(2, 4), static_cast<uint32_t>('a'));
-    EXPECT_EQ(cell(2, 4).chars[1], acute & 0x1FFFFF);
+    EXPECT_EQ(terminal_->cell(2, 4).combining, U"\u0301");
     EXPECT_EQ(glyph(2, 5), 0x65E5u);
-    EXPECT_EQ(width(2, 5), 2);
+    EXPECT_TRUE(wide(2, 5));
     for (int col : {4, 5, 7})
         EXPECT_EQ(attribute(2, col), 0xE1) << "column " << col;
     EXPECT_EQ(glyph(2, 6), 0xFFFFFFFFu) << "the glyph's second cell";

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-// The worked pictures of tests/pictures.txt, which every suite that checks
+// The worked pictures of tests/data/pictures.txt, which every suite that checks
 // the box's look reads. A line that does not read, or an unknown name,
 // throws, and the test that asked fails.
 

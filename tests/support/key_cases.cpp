@@ -1,19 +1,13 @@
-#include "tests/key_cases.h"
+#include "tests/support/key_cases.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "input/scan_codes.h"
+#include "tests/support/table_fields.h"
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    size_t from = text.find_first_not_of(' ');
-    size_t to = text.find_last_not_of(' ');
-    return from == std::string::npos ? "" : text.substr(from, to - from + 1);
-}
 
 std::vector<KeyCase> read_cases()
 {
@@ -23,12 +17,9 @@ std::vector<KeyCase> read_cases()
     std::vector<KeyCase> cases;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
-        if (trimmed(line).empty() || line[0] == '#')
+        if (line.find_first_not_of(' ') == std::string::npos || line[0] == '#')
             continue;
-        std::vector<std::string> fields;
-        std::istringstream columns(line);
-        for (std::string field; std::getline(columns, field, '|');)
-            fields.push_back(trimmed(field));
+        std::vector<std::string> fields = table_fields(line);
         if (fields.size() != 4)
             throw std::runtime_error("key_cases.txt line " + std::to_string(number));
         KeyCase c{number, std::stoi(fields[0]), {}, std::stoi(fields[2]), std::stoi(fields[3])};

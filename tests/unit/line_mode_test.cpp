@@ -7,11 +7,11 @@
 #include "input/scan_codes.h"
 #include "menu/line_mode.h"
 #include "screen/text.h"
-#include "tests/draw.h"
-#include "tests/fake_keyboard.h"
-#include "tests/fake_lines.h"
-#include "tests/fake_screen.h"
-#include "tests/program_run.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_keyboard.h"
+#include "tests/unit/fake_lines.h"
+#include "tests/unit/fake_screen.h"
+#include "tests/unit/program_run.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "popup/highlight.h"
 #include "screen/screen.h"
-#include "tests/draw.h"
-#include "tests/fake_screen.h"
+#include "tests/unit/draw.h"
+#include "tests/unit/fake_screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-// The usage text of a wrong call, kept once in tests/usage.txt, with each
+// The usage text of a wrong call, kept once in tests/data/usage.txt, with each
 // line ended as `line_end` (the DOS and Windows programs write CR LF).
 inline std::string usage_text(const std::string& line_end = "\n")
 {
