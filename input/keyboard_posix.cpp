@@ -114,14 +114,16 @@ void wait_for_bytes(int timeout_ms)
 struct Reply {
     uint8_t bytes[32];
     int length = 0;
-    int column = 0;      // of the first position report
-    bool ended = false;  // the identification came
+    int identification_length = 0;  // its parameters, counted, not kept: xterm's are long
+    int column = 0;                 // of the first position report
+    bool ended = false;             // the identification came
 };
 
 void give_to_keys(Reply& reply)
 {
     feed(reply.bytes, reply.length);
     reply.length = 0;
+    reply.identification_length = 0;
 }
 
 // What the bytes held so far are: a reply's start, a whole one, or none.
@@ -169,6 +171,11 @@ void take_reply_byte(Reply& reply, uint8_t byte)
     if (reply.length > 0 && byte == esc_byte) {
         give_to_keys(reply);  // a new start: what came before was keys
     }
+    bool identifying = reply.length == 3 && reply.bytes[2] == '?';
+    if (identifying && ((byte >= '0' && byte <= '9') || byte == ';') &&
+        ++reply.identification_length < 1024)
+        return;
+    reply.identification_length = 0;
     reply.bytes[reply.length++] = byte;
     int row = 0, col = 0;
     switch (shape_of(reply.bytes, reply.length, row, col)) {

@@ -176,6 +176,24 @@ TEST(FrameWidth, KeysAmongTheAnswersActInOrder)
     }
 }
 
+// The identification ends the exchange however long it is (xterm's has 36
+// bytes): what comes after it is read as keys only as the menu takes them,
+// so Enter ends the menu and the two letters typed after it stay unread.
+TEST(FrameWidth, TheIdentificationEndsTheExchange)
+{
+    PtyTerminal terminal;
+    terminal.answer_with([](const std::string& answer) {
+        if (is_position(answer))
+            return as_wide_terminal(answer);
+        return std::string("\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c\rzz");
+    });
+    start_menu(terminal, {japanese});
+    ASSERT_TRUE(terminal.wait_exit());
+    EXPECT_EQ(terminal.exit_code(), 1);
+    EXPECT_EQ(ascii_frame_mismatches(terminal), "");
+    EXPECT_EQ(terminal.unread_input(), 2);
+}
+
 // Keys that wait already when the menu starts: nothing is asked, so that
 // no answer can come between them; they act as ever.
 TEST(FrameWidth, KeysTypedAheadSkipTheQuestion)
