@@ -61,7 +61,7 @@ void take_back()
 }
 
 // The first paint waits for the terminal to say how wide it draws the
-// frame, unless keys wait already: their order must not be broken.
+// frame, where it may be asked.
 void before_waiting()
 {
     if (asking)
@@ -69,7 +69,7 @@ void before_waiting()
     if (frame_width_unknown) {
         frame_width_unknown = false;
         asking = true;
-        if (!keys_waiting() && ask_frame_width())
+        if (terminal_may_be_asked() && ask_frame_width())
             frame_width_answered(read_position_reply(answer_bound_ms));
         asking = false;
     }

@@ -148,7 +148,7 @@ ReplyShape shape_of(const uint8_t* b, int n, int& row, int& col)
     row = col = 0;
     int* number = &row;
     for (int i = 2; i < n; ++i) {
-        if (b[i] >= '0' && b[i] <= '9') {
+        if (b[i] >= '0' && b[i] <= '9' && *number < 10000) {
             *number = *number * 10 + (b[i] - '0');
         } else if (b[i] == ';' && number == &row && i > 2) {
             number = &col;
@@ -198,11 +198,13 @@ void take_reply_byte(Reply& reply, uint8_t byte)
 
 }  // namespace
 
-bool keys_waiting()
+bool terminal_may_be_asked()
 {
+    if (!keyboard.changed || !keyboard.keys_from_terminal || keyboard.at_end)
+        return false;
     if (keyboard.queue_head != keyboard.queue_tail || keyboard.decoder.state != 0)
-        return true;
-    return keyboard.keys >= 0 && !keyboard.at_end && wait_readable(keyboard.keys, 0);
+        return false;
+    return !wait_readable(keyboard.keys, 0);
 }
 
 int read_position_reply(int bound_ms)

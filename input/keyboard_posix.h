@@ -9,8 +9,11 @@ void release_keyboard();
 // a terminal that is held, so that it passes them on at once.
 bool keyboard_takes_mouse();
 
-// Whether a key waits already: typed ahead, or read and not yet taken.
-bool keys_waiting();
+// Whether the terminal may be asked a question: its keys are read here, in
+// the modes set here (so that its replies are read, not echoed or left),
+// and no key waits yet, typed ahead or read and not taken, for a reply to
+// come between.
+bool terminal_may_be_asked();
 
 // Reads the terminal's replies to a question just sent: position reports
 // (ESC [ row ; col R, the row 2 or more) up to the identification that
