@@ -87,7 +87,7 @@ linux_tarball() {  # linux_tarball ARCH PROGRAM [RUNNER...]
     check_usage "$work/run-$arch"
 }
 linux_tarball x86_64 "$build/musl/pickmenu"
-linux_tarball aarch64 "$build/aarch64/pickmenu" qemu-aarch64
+linux_tarball aarch64 "$build/aarch64-musl/pickmenu" qemu-aarch64
 
 # A big-endian 32-bit number of FILE at OFFSET, as a code signature holds them.
 be32() {  # be32 FILE OFFSET
