@@ -229,7 +229,7 @@ void write_plain_text(const char* text)
             write_lines(bytes, used);
             used = 0;
         }
-        if (c.cell & local_character) {
+        if (!(c.cell & unicode_character) && (c.cell & local_character)) {
             used += static_cast<size_t>(local_bytes(c.cell, bytes + used));
             continue;
         }
