@@ -32,7 +32,7 @@ int pickmenu_main(int argc, char* const* argv)
     compute_layout(popup, argc, argv);
     const ScriptSettings settings = script_settings(popup.option_count);
     char* const* texts = argv + title_argument;
-    if (lines_asked_for() || lines_needed())
+    if (lines_asked_for(screen_reader_running()) || lines_needed())
         return answer_by_lines(popup, settings, texts);
     draw_box(popup);
     draw_texts(popup, texts);

@@ -15,6 +15,7 @@ set(PICKMENU_CORE_SOURCES
   popup/highlight.cpp
   menu/key_tables.cpp
   menu/line_mode.cpp
+  menu/words.cpp
   menu/wait_for_choice.cpp
 )
 
@@ -38,6 +39,7 @@ set(PICKMENU_POSIX_SOURCES
   cli/main_posix.cpp
   cli/standard_output_posix.cpp
   input/environment_posix.cpp
+  input/language_posix.cpp
   screen/screen_posix.cpp
   screen/terminal_facts_posix.cpp
   screen/lines_posix.cpp
@@ -56,6 +58,7 @@ set(PICKMENU_WINDOWS_SOURCES
   cli/standard_output_windows.cpp
   cli/console_hold_windows.cpp
   input/environment_windows.cpp
+  input/language_windows.cpp
   screen/screen_windows.cpp
   screen/lines_windows.cpp
   input/keyboard_windows.cpp
@@ -76,8 +79,11 @@ set(PICKMENU_DOS_SOURCES
   cli/main_dos.cpp
   cli/standard_output_dos.cpp
   input/environment_dos.cpp
+  input/language_dos.cpp
   screen/screen_dos.cpp
   screen/lines_dos.cpp
+  screen/cp437.cpp
+  screen/utf8.cpp
   input/keyboard_dos.cpp
   input/clock_dos.cpp
   input/calendar_seconds.cpp

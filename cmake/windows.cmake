@@ -18,7 +18,7 @@ ExternalProject_Add(pickmenu_windows
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS
     ${pickmenu_windows_dir}/pickmenu.exe ${pickmenu_windows_dir}/dump_console.exe
-    ${pickmenu_windows_dir}/push_keys.exe
+    ${pickmenu_windows_dir}/push_keys.exe ${pickmenu_windows_dir}/pseudo_console_host.exe
 )
 file(GLOB pickmenu_windows_test_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/windows/*.cpp)
 ExternalProject_Add_StepDependencies(pickmenu_windows build

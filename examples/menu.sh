@@ -3,12 +3,13 @@
 # file testing ERRORLEVEL, the script tests the highest code first.
 # PICKMENU may name the program if it is not on the PATH.
 
-# With ACCESSIBLE set (to anything but 0 or false), and on a terminal that
-# cannot place its cursor (TERM=dumb), pickmenu writes the options as
-# numbered lines for a screen reader and reads a typed number: the screen
-# is then left as it is.
+# With ACCESSIBLE set (to anything but 0, false, no or off), and on a
+# terminal that cannot place its cursor (TERM=dumb), pickmenu writes the
+# options as numbered lines for a screen reader and reads a typed number:
+# the screen is then left as it is.
 accessible=$(printf '%s' "${ACCESSIBLE:-0}" | tr 'A-Z' 'a-z')
-if [ "$accessible" = 0 ] || [ "$accessible" = false ]; then
+if [ "$accessible" = 0 ] || [ "$accessible" = false ] || [ "$accessible" = no ] ||
+    [ "$accessible" = off ]; then
     [ "${TERM:-}" = dumb ] || printf '\033[H\033[2J'    # a clear screen under the box
 fi
 "${PICKMENU:-pickmenu}" 12 40 1 7 "Main menu" Letters Sums Games

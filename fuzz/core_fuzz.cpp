@@ -7,6 +7,7 @@
 #include "input/clock.h"
 #include "input/environment.h"
 #include "input/keyboard.h"
+#include "input/language.h"
 #include "input/scan_codes.h"
 #include "popup/popup_layout.h"
 #include "screen/lines.h"
@@ -253,6 +254,11 @@ void set_cursor(int row, int col)
     last_call = Last::cursor;
 }
 
+bool screen_shows_colours()
+{
+    return true;
+}
+
 void set_box_attribute(int attribute)
 {
     FUZZ_REQUIRE(valid_call && !drawn);
@@ -373,6 +379,26 @@ bool lines_needed()
 void write_lines(const char*, size_t)
 {
     FUZZ_REQUIRE(false);
+}
+
+void write_words(const char*, size_t)
+{
+    FUZZ_REQUIRE(false);
+}
+
+bool words_shown(const char*)
+{
+    return true;
+}
+
+bool screen_reader_running()
+{
+    return false;
+}
+
+const char* user_locale()
+{
+    return nullptr;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

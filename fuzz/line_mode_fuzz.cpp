@@ -3,8 +3,10 @@
 #include "fuzz/fuzz_text.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
+#include "input/language.h"
 #include "input/scan_codes.h"
 #include "menu/line_mode.h"
+#include "menu/words.h"
 #include "popup/popup_layout.h"
 #include "screen/lines.h"
 #include "screen/screen.h"
@@ -14,10 +16,11 @@
 // gives; the output holds no control byte but CR, LF and the Backspace of a
 // correction, and ends with a line end; nothing is drawn on the screen.
 //
-// Input: the option count (2-10), the start option, then the title up to a
-// NUL, then the script: F0h-FFh no key for that many seconds less EFh, any
-// other byte a key (0 with a scan code in the byte after). At its end the
-// keys end.
+// Input: the option count (2-10), the start option, the language (its
+// place in the table), then the title up to a NUL, then the script: F0h-FFh
+// no key for that many seconds less EFh, any other byte a key (0 with a
+// scan code in the byte after, and a mouse press's row and column after
+// that). At its end the keys end.
 
 namespace {
 
@@ -25,8 +28,10 @@ const uint8_t* script;
 size_t script_left;
 clock_seconds now;
 std::string output;
-uint8_t key_bytes[2];
+uint8_t key_bytes[4];
+int key_length = 0;
 int bytes_due = 0;  // read_key calls the loop may make now
+const char* locale = nullptr;
 
 int next_byte()
 {
@@ -41,48 +46,72 @@ int next_byte()
 struct Model {
     int options = 0;
     int start = 0;
-    std::string answer;
+    std::string answer;  // as echoed, '?' for a key that is no character of ASCII
+    int dropped = 0;     // typed beyond the 64 characters kept
     bool after_cr = false;
+    bool after_beyond = false;
     int status = -3;
+
+    void type(char shown)
+    {
+        if (answer.size() < 64)
+            answer += shown;
+        else
+            ++dropped;
+    }
 
     void key(int first, int scan)
     {
-        bool cr_before = after_cr;
-        after_cr = false;
+        bool cr_before = after_cr, beyond_before = after_beyond;
+        after_cr = after_beyond = false;
         if (first == 0x1B) {
             status = -1;
         } else if (first == 0) {
             if (scan >= scan::f1 && scan < scan::f1 + options)
                 status = scan - scan::f1 + 1;
+            else if (scan != scan::mouse_press)
+                type('?');
         } else if (first == '\n' && cr_before) {
         } else if (first == '\r' || first == '\n') {
             after_cr = first == '\r';
             submit();
         } else if (first == 0x08 || first == 0x7F) {
-            if (!answer.empty())
+            if (dropped > 0)
+                --dropped;
+            else if (!answer.empty())
                 answer.pop_back();
-        } else if ((first == 0x04 || first == 0x1A) && answer.empty()) {
+        } else if ((first == 0x04 || first == 0x1A) && answer.empty() && dropped == 0) {
             status = 0;
-        } else if (first >= 0x20 && first < 0x7F && answer.size() < 8) {
-            answer += static_cast<char>(first);
+        } else if (first >= 0x80 && first < 0xC0 && beyond_before) {
+            after_beyond = true;
+        } else {
+            after_beyond = first >= 0x80;
+            type(first >= 0x20 && first < 0x7F ? static_cast<char>(first) : '?');
         }
     }
 
     void submit()
     {
         size_t from = answer.find_first_not_of(' ');
-        if (from == std::string::npos) {
-            status = start;
-            return;
-        }
-        size_t to = answer.find_last_not_of(' ');
-        std::string number = answer.substr(from, to - from + 1);
+        bool wrong = dropped > 0;
+        std::string text;
+        if (from != std::string::npos)
+            text = answer.substr(from, answer.find_last_not_of(' ') - from + 1);
         answer.clear();
-        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 8)
+        dropped = 0;
+        if (wrong)
             return;
-        long value = std::stol(number);
-        if (value >= 1 && value <= options)
-            status = static_cast<int>(value);
+        if (text.empty()) {
+            status = start;
+        } else if (text == "q" || text == "Q") {
+            status = -1;
+        } else if (text.find_first_not_of("0123456789") == std::string::npos) {
+            size_t first = text.find_first_not_of('0');  // leading zeros count for nothing
+            std::string number = first == std::string::npos ? "0" : text.substr(first);
+            long value = number.size() <= 2 ? std::stol(number) : 0;
+            if (value >= 1 && value <= options)
+                status = static_cast<int>(value);
+        }
     }
 } model;
 
@@ -105,6 +134,26 @@ void write_lines(const char* bytes, size_t length)
 {
     FUZZ_REQUIRE(length > 0);
     output.append(bytes, length);
+}
+
+void write_words(const char* words, size_t length)
+{
+    write_lines(words, length);
+}
+
+bool words_shown(const char*)
+{
+    return true;
+}
+
+bool screen_reader_running()
+{
+    return false;
+}
+
+const char* user_locale()
+{
+    return locale;
 }
 
 clock_seconds read_clock()
@@ -135,28 +184,37 @@ bool key_available()
     model.key(c, scan);
     key_bytes[0] = static_cast<uint8_t>(c);
     key_bytes[1] = static_cast<uint8_t>(scan);
-    bytes_due = c == 0 ? 2 : 1;
+    key_length = c == 0 ? 2 : 1;
+    if (c == 0 && scan == scan::mouse_press) {
+        for (int i = 2; i < 4; ++i) {
+            int place = next_byte();
+            key_bytes[i] = static_cast<uint8_t>(place < 0 ? 0 : place);
+        }
+        key_length = 4;
+    }
+    bytes_due = key_length;
     return true;
 }
 
 uint8_t read_key()
 {
     FUZZ_REQUIRE(bytes_due > 0);
-    uint8_t byte = key_bytes[bytes_due == 2 || key_bytes[0] != 0 ? 0 : 1];
+    uint8_t byte = key_bytes[key_length - bytes_due];
     --bytes_due;
     return byte;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
+    if (size < 3)
         return 0;
     PopupLayout popup;
     popup.option_count = static_cast<uint8_t>(2 + data[0] % 9);
     ScriptSettings settings;
     settings.default_option = static_cast<int16_t>(1 + data[1] % popup.option_count);
-    auto title = fuzz_text(data + 2, size - 2);
-    size_t used = 2 + strlen(title.get()) + 1;
+    locale = catalogue[data[2] % catalogue_size].language;
+    auto title = fuzz_text(data + 3, size - 3);
+    size_t used = 3 + strlen(title.get()) + 1;
     char option[] = "Option";
     char* texts[11] = {title.get()};
     for (int k = 1; k <= popup.option_count; ++k)

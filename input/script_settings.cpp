@@ -22,11 +22,10 @@ bool whole_number(const char* text, uint32_t largest, uint32_t& number)
     return true;
 }
 
-// In any case of letters: only a capital letter ORed with 20h gives a small one.
-bool is_false(const char* text)
+// The word (small letters and digits) in any case of letters.
+bool is_word(const char* text, const char* word)
 {
-    const char* word = "false";
-    while (*word != '\0' && (*text | 0x20) == *word) {
+    while (*word != '\0' && (*text >= 'A' && *text <= 'Z' ? *text | 0x20 : *text) == *word) {
         ++text;
         ++word;
     }
@@ -138,7 +137,8 @@ bool switched_on(const char* text)
 {
     if (text == nullptr || *text == '\0')
         return false;
-    return !(text[0] == '0' && text[1] == '\0') && !is_false(text);
+    return !is_word(text, "0") && !is_word(text, "false") && !is_word(text, "no") &&
+           !is_word(text, "off");
 }
 
 int escape_pause_from(const char* text)
@@ -163,9 +163,12 @@ bool mouse_wanted()
     return switched_on(environment_value("PICKMENU_MOUSE"));
 }
 
-bool lines_asked_for()
+bool lines_asked_for(bool otherwise)
 {
-    return switched_on(environment_value("ACCESSIBLE"));
+    const char* value = environment_value("ACCESSIBLE");
+    if (value == nullptr || *value == '\0')
+        return otherwise;
+    return switched_on(value);
 }
 
 FrameAsked frame_from(const char* text)

@@ -17,8 +17,8 @@ int16_t default_option_from(const char* text, uint8_t option_count);
 // PICKMENU_TIMEOUT: whole seconds, 1 to longest_time_out, or no_time_out
 // for "0"; else usual_time_out.
 clock_seconds time_out_from(const char* text);
-// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0"
-// and "false" in any case.
+// PICKMENU_MOUSE and ACCESSIBLE: on for any value but the empty one, "0",
+// "false", "no" and "off" in any case.
 bool switched_on(const char* text);
 
 constexpr int usual_escape_pause_ms = 50;
@@ -38,8 +38,9 @@ struct ScriptSettings {
 ScriptSettings script_settings(uint8_t option_count);
 // Whether the platform's adapter is to report the mouse while the menu waits.
 bool mouse_wanted();
-// Whether ACCESSIBLE asks for the menu as lines instead of the box.
-bool lines_asked_for();
+// Whether ACCESSIBLE asks for the menu as lines instead of the box;
+// `otherwise` where it is unset or empty.
+bool lines_asked_for(bool otherwise);
 
 // PICKMENU_FRAME: "ascii" or "unicode" whatever the locale and the terminal
 // say; anything else leaves the choice to them.

@@ -1,8 +1,12 @@
 #include "menu/line_mode.h"
 
+#include "input/clock.h"
 #include "input/keyboard.h"
+#include "input/language.h"
+#include "input/scan_codes.h"
 #include "input/script_settings.h"
 #include "menu/key_tables.h"
+#include "menu/words.h"
 #include "screen/lines.h"
 #include "screen/text.h"
 #include "screen/text_length.h"
@@ -13,19 +17,50 @@ constexpr uint8_t enter = 0x0D, line_feed = 0x0A, escape = 0x1B;
 constexpr uint8_t backspace = 0x08, del = 0x7F;
 constexpr uint8_t ctrl_d = 0x04, ctrl_z = 0x1A;  // end of input, as POSIX and DOS type it
 
+// A value filled into a sentence: the program's own words, or a text of
+// the caller's, shown as the box shows it.
+struct Value {
+    const char* text = nullptr;
+    bool callers = false;
+};
+
 void write_text(const char* text)
 {
-    write_lines(text, text_length(text));
+    if (*text != '\0')
+        write_words(text, text_length(text));
 }
 
-void write_number(int n)  // 1 to 10
+// Writes the sentence with \1, \2 and \3 replaced by the values.
+void say(const char* sentence, Value one = {}, Value two = {}, Value three = {})
 {
-    char digits[3] = {static_cast<char>('0' + n), '\0', '\0'};
-    if (n >= 10) {
-        digits[0] = '1';
-        digits[1] = static_cast<char>('0' + n - 10);
+    const Value values[3] = {one, two, three};
+    const char* from = sentence;
+    for (const char* at = sentence;; ++at) {
+        if (*at != '\0' && (*at < 1 || *at > 3))
+            continue;
+        if (at > from)
+            write_words(from, static_cast<size_t>(at - from));
+        if (*at == '\0')
+            return;
+        const Value& value = values[*at - 1];
+        if (value.text != nullptr && value.callers)
+            write_plain_text(value.text);
+        else if (value.text != nullptr)
+            write_text(value.text);
+        from = at + 1;
     }
-    write_text(digits);
+}
+
+// The decimal digits of n (0 or more) in `to`, which holds 12 bytes.
+const char* digits(int32_t n, char* to)
+{
+    char* end = to + 11;
+    *end = '\0';
+    do {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return end;
 }
 
 // CR LF: the terminal's output may be unprocessed, and DOS wants both.
@@ -34,92 +69,176 @@ void end_line()
     write_text("\r\n");
 }
 
-void write_prompt(uint8_t option_count, int default_option)
-{
-    write_text("Choose 1 to ");
-    write_number(option_count);
-    write_text(" (Enter takes ");
-    write_number(default_option);
-    write_text(", Escape cancels): ");
-}
-
-// What has been typed since the prompt: printable ASCII, echoed as typed.
-// A longer answer names no option anyway, so what would not fit is dropped.
-struct Answer {
-    char text[8];
-    uint8_t length;
-    bool after_cr;  // an LF right after a CR ends the same line
+struct Talk {
+    const Words& words;
+    const char* first;  // the numbers of the range, as text
+    const char* last;
 };
 
-// The option the answer names, blanks around it allowed; 0 for none, -1
-// for an answer of nothing but blanks.
-int option_named(const Answer& answer, int option_count)
+void write_prompt(const Talk& talk)
 {
-    int value = 0, digits = 0;
-    bool ended = false;
-    for (int i = 0; i < answer.length; ++i) {
-        char c = answer.text[i];
-        if (c == ' ') {
-            ended = digits > 0;
-        } else if (c >= '0' && c <= '9' && !ended) {
-            value = value * 10 + (c - '0');
-            if (value > option_count)
-                return 0;
-            ++digits;
-        } else {
-            return 0;
-        }
+    say(talk.words.prompt, {talk.first}, {talk.last});
+}
+
+// The line above the prompt: the default by number and text, how to
+// cancel, and the time-out where there is one.
+void write_help(const Talk& talk, const ScriptSettings& settings, char* const* texts)
+{
+    const Words& words = talk.words;
+    char number[12];
+    say(words.takes, {digits(settings.default_option, number)},
+        {texts[settings.default_option], true});
+    write_text(words.between);
+    say(words.cancel);
+    if (settings.time_out == no_time_out) {
+        end_line();
+        return;
     }
-    if (digits == 0)
-        return -1;
-    return value >= 1 ? value : 0;
+    // Minutes where they are whole, seconds otherwise.
+    bool whole_minutes = settings.time_out % 60 == 0;
+    int32_t count = whole_minutes ? settings.time_out / 60 : settings.time_out;
+    const char* const* forms = whole_minutes ? words.minutes : words.seconds;
+    char span[64];
+    size_t used = 0;
+    for (const char* at = forms[plural_form(words.plural, count)]; *at != '\0'; ++at) {
+        const char* put = *at == '\1' ? digits(count, number) : at;
+        size_t length = *at == '\1' ? text_length(put) : 1;
+        for (size_t i = 0; i < length && used + 1 < sizeof span; ++i)
+            span[used++] = put[i];
+    }
+    span[used] = '\0';
+    write_text(words.between);
+    say(words.time_limit, {span});
+    end_line();
+}
+
+// What has been typed since the prompt, as it was echoed: printable ASCII
+// as itself, any other key as one '?'. What would not fit is counted, not
+// kept: such an answer is wrong anyway.
+struct Answer {
+    char text[64];
+    uint8_t length;
+    uint16_t dropped;
+    bool after_cr;      // an LF right after a CR ends the same line
+    bool after_beyond;  // the last byte was beyond ASCII: UTF-8 goes on with it
+};
+
+bool nothing_typed(const Answer& answer)
+{
+    return answer.length == 0 && answer.dropped == 0;
+}
+
+void type(Answer& answer, char shown)
+{
+    if (answer.length == sizeof answer.text) {
+        if (answer.dropped < 0xFFFF)
+            ++answer.dropped;
+        return;
+    }
+    answer.text[answer.length++] = shown;
+    write_words(&shown, 1);
+}
+
+using AnswerText = char[sizeof Answer::text + 4];
+
+// The answer without the blanks around it, in `to`; "..." after it where
+// more was typed than kept.
+const char* trimmed(const Answer& answer, AnswerText& to)
+{
+    int from = 0, end = answer.length;
+    while (from < end && answer.text[from] == ' ')
+        ++from;
+    while (end > from && answer.text[end - 1] == ' ')
+        --end;
+    int length = end - from;
+    for (int i = 0; i < length; ++i)
+        to[i] = answer.text[from + i];
+    for (int i = 0; i < 3 && answer.dropped > 0; ++i)
+        to[length++] = '.';
+    to[length] = '\0';
+    return to;
+}
+
+constexpr int cancelled = -1, wrong = 0, blank = -2;
+
+// What the answer asks for: an option, cancelled, wrong, or blank (nothing
+// but blanks).
+int answer_meaning(const Answer& answer, int option_count)
+{
+    if (answer.dropped > 0)
+        return wrong;
+    AnswerText text;
+    trimmed(answer, text);
+    if (text[0] == '\0')
+        return blank;
+    if ((text[0] | 0x20) == 'q' && text[1] == '\0')
+        return cancelled;
+    int value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9')
+            return wrong;
+        value = value * 10 + (*c - '0');
+        if (value > option_count)
+            return wrong;
+    }
+    return value >= 1 ? value : wrong;
 }
 
 // Acts on one key; true when it ends the menu with `status`.
-bool take_key(uint8_t option_count, int16_t default_option, Answer& answer, uint8_t first,
-              uint8_t scan, int& status)
+bool take_key(const Talk& talk, uint8_t option_count, int16_t default_option, Answer& answer,
+              uint8_t first, uint8_t scan, int& status)
 {
-    bool after_cr = answer.after_cr;
-    answer.after_cr = false;
+    bool after_cr = answer.after_cr, after_beyond = answer.after_beyond;
+    answer.after_cr = answer.after_beyond = false;
     if (first == 0 || first == escape) {
-        // Escape and the function keys act as in the box; no other key of
-        // the box's tables means anything here.
+        // Escape and the function keys act as in the box; any other key of
+        // the box's tables is typed into the answer, and makes it wrong.
         KeyEffect effect = key_effect(first, scan, option_count, default_option);
         status = effect.value;
-        return effect.ends;
+        if (effect.ends)
+            return true;
+        if (first == 0 && scan == scan::mouse_press) {
+            read_key();  // a press means nothing here: its row and column go
+            read_key();
+        } else {
+            type(answer, '?');
+        }
+        return false;
     }
     if (first == line_feed && after_cr)
         return false;
     if (first == enter || first == line_feed) {
         answer.after_cr = first == enter;
-        int option = option_named(answer, option_count);
-        status = option < 0 ? default_option : option;
-        if (option != 0)
+        int meaning = answer_meaning(answer, option_count);
+        status = meaning == blank ? default_option : meaning;
+        if (meaning != wrong)
             return true;
+        AnswerText text;
         end_line();
-        write_text("Type a number from 1 to ");
-        write_number(option_count);
-        write_text(".");
-        end_line();
-        write_prompt(option_count, default_option);
-        answer.length = 0;
+        say(talk.words.not_an_option, {trimmed(answer, text)}, {talk.first}, {talk.last});
+        write_prompt(talk);
+        answer.length = answer.dropped = 0;
         return false;
     }
     if (first == backspace || first == del) {
-        if (answer.length > 0) {
+        if (answer.dropped > 0) {
+            --answer.dropped;
+        } else if (answer.length > 0) {
             --answer.length;
             write_text("\b \b");
         }
         return false;
     }
-    if ((first == ctrl_d || first == ctrl_z) && answer.length == 0) {
+    if ((first == ctrl_d || first == ctrl_z) && nothing_typed(answer)) {
         status = 0;
         return true;
     }
-    if (first >= 0x20 && first < 0x7F && answer.length < sizeof answer.text) {
-        answer.text[answer.length++] = static_cast<char>(first);
-        write_lines(answer.text + answer.length - 1, 1);
+    if (first >= 0x80 && first < 0xC0 && after_beyond) {
+        answer.after_beyond = true;  // the rest of the character already shown
+        return false;
     }
+    answer.after_beyond = first >= 0x80;
+    type(answer, first >= 0x20 && first < 0x7F ? static_cast<char>(first) : '?');
     return false;
 }
 
@@ -127,30 +246,42 @@ bool take_key(uint8_t option_count, int16_t default_option, Answer& answer, uint
 
 int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, char* const* texts)
 {
+    char first[12], last[12];
+    const Talk talk{words_for(user_locale()), digits(1, first), digits(popup.option_count, last)};
     write_plain_text(texts[0]);
     end_line();
     for (int k = 1; k <= popup.option_count; ++k) {
-        write_number(k);
+        char number[12];
+        write_text(digits(k, number));
         write_text(". ");
         write_plain_text(texts[k]);
         end_line();
     }
-    write_prompt(popup.option_count, settings.default_option);
+    write_help(talk, settings, texts);
+    write_prompt(talk);
 
     clock_seconds now = read_clock();
-    const clock_seconds deadline = now + settings.time_out;
+    clock_seconds deadline = now + settings.time_out;
     Answer answer{};
     for (;;) {
-        // As in the box: the deadline first, so that keys cannot hold it off.
-        if ((settings.time_out != no_time_out && now >= deadline) || keys_ended()) {
+        // As in the box, the deadline first; but each key starts the wait
+        // again, so that nobody is cut off while answering.
+        if (settings.time_out != no_time_out && now >= deadline) {
+            end_line();
+            say(talk.words.time_up);
+            end_line();
+            return 0;
+        }
+        if (keys_ended()) {
             end_line();
             return 0;
         }
         if (key_available()) {
             uint8_t first = read_key();
             uint8_t scan = first == 0 ? read_key() : 0;
+            deadline = now + settings.time_out;
             int status = 0;
-            if (take_key(popup.option_count, settings.default_option, answer, first, scan,
+            if (take_key(talk, popup.option_count, settings.default_option, answer, first, scan,
                          status)) {
                 end_line();
                 return status;

@@ -4,8 +4,9 @@
 
 // The menu as plain lines and a typed answer, for screen readers, braille
 // displays and terminals that cannot place the cursor: the title, the
-// options numbered from 1 and a prompt, written at the terminal's cursor
-// through write_lines (screen/lines.h), with nothing drawn.
+// options numbered from 1, a line of help and a short question last, in the
+// user's language (menu/words.h), written at the terminal's cursor through
+// screen/lines.h, with nothing drawn.
 
 // Runs the menu as lines until an answer or the time-out; returns the
 // status as the box would. Enter on an empty answer takes the default

@@ -8,7 +8,16 @@
 // (lines_asked_for).
 bool lines_needed();
 
+// Whether the system says that a screen reader runs (Windows' flag, which
+// screen readers set); false where there is no such flag.
+bool screen_reader_running();
+
 // Writes the bytes at the terminal's cursor, as they stand, on the terminal
 // where the box would be drawn; nothing where there is none. Each call ends
 // on a character's last byte.
 void write_lines(const char* bytes, size_t length);
+
+// The program's own words, UTF-8, written in the terminal's character set;
+// words_shown says whether that set has every character of them.
+void write_words(const char* words, size_t length);
+bool words_shown(const char* words);

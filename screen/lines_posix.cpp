@@ -59,10 +59,26 @@ bool lines_needed()
     return terminal >= 0 && !terminal_addresses_cursor();
 }
 
+bool screen_reader_running()
+{
+    return false;
+}
+
 void write_lines(const char* bytes, size_t length)
 {
     keep(bytes, length);
     send(bytes, length);
+}
+
+// The terminal is taken to be UTF-8, as for the texts.
+void write_words(const char* words, size_t length)
+{
+    write_lines(words, length);
+}
+
+bool words_shown(const char*)
+{
+    return true;
 }
 
 void release_lines()

@@ -31,6 +31,12 @@ bool lines_needed()
     return false;  // the console always shows the box
 }
 
+bool screen_reader_running()
+{
+    BOOL on = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) && on;
+}
+
 // The console takes UTF-16: the bytes are UTF-8, whole characters each time.
 void write_lines(const char* bytes, size_t length)
 {
@@ -49,4 +55,14 @@ void write_lines(const char* bytes, size_t length)
         bytes += part;
         length -= part;
     }
+}
+
+void write_words(const char* words, size_t length)
+{
+    write_lines(words, length);
+}
+
+bool words_shown(const char*)
+{
+    return true;  // the console takes UTF-16, every character
 }

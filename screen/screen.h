@@ -20,6 +20,18 @@ constexpr uint8_t swap_halves(uint8_t attribute)
     return static_cast<uint8_t>(attribute << 4 | attribute >> 4);
 }
 
+// Whether the screen shows the attributes' colours (set_box_attribute).
+bool screen_shows_colours();
+
+// The bar's attribute on a screen without colours: where the two halves are
+// the same and exchanging them changes nothing, their intensity bits flipped
+// instead, so that the bar, any attribute but the box's, still shows.
+constexpr uint8_t colourless_bar(uint8_t attribute)
+{
+    return swap_halves(attribute) != attribute ? swap_halves(attribute)
+                                               : static_cast<uint8_t>(attribute ^ 0x88);
+}
+
 // Where the highlighted option begins. While the program waits for a key
 // the cursor stands there, for screen readers and magnifiers to follow; at
 // the end it is where set_cursor put it. The DOS cursor stays parked.

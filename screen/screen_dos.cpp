@@ -116,6 +116,11 @@ uint32_t get_cell()
 }
 
 // The BIOS shows every attribute in its colours.
+bool screen_shows_colours()
+{
+    return true;
+}
+
 void set_box_attribute(int)
 {
 }

@@ -40,17 +40,24 @@ char output[16384];               // bytes not sent yet, in pages touched only a
 constexpr uint8_t plain = 0x07, reverse = 0x70;  // their PC look, for the bookkeeping
 
 struct Screen {
-    int tty = -1;                  // where the screen is sent; nowhere where negative
-    int rows = 25;                 // the terminal's size, as last told
-    int cols = 80;                 // its width
-    uint8_t cursor_row = 0;        // where set_cursor parked the cursor
-    uint8_t cursor_col = 0;        // its column
-    bool choice_marked = false;    // whether the cursor waits on the choice
-    uint8_t choice_row = 0;        // the choice's first cell, once marked
-    uint8_t choice_col = 0;        // its column
-    bool row_dirty[side]{};        // rows with cells that may differ from what is shown
-    uint8_t dirty_from[side]{};    // the first column of each such row's span
-    uint8_t dirty_to[side]{};      // its last
+    int tty = -1;                // where the screen is sent; nowhere where negative
+    int rows = 25;               // the terminal's size, as last told
+    int cols = 80;               // its width
+    uint8_t cursor_row = 0;      // where set_cursor parked the cursor
+    uint8_t cursor_col = 0;      // its column
+    bool choice_marked = false;  // whether the cursor waits on the choice
+    uint8_t choice_row = 0;      // the choice's first cell, once marked
+    uint8_t choice_col = 0;      // its column
+    bool row_dirty[side]{};      // rows with cells that may differ from what is shown
+    uint8_t dirty_from[side]{};  // the first column of each such row's span
+    uint8_t dirty_to[side]{};    // its last
+    // When each dirty row first changed what the terminal showed (0 for a
+    // row not shown yet): a row drawn anew goes out in its place from the
+    // top, a changed one in the order of the change, so that the row the bar
+    // leaves goes before the row it reaches, for screen readers that speak
+    // the newest output.
+    uint32_t dirty_since[side]{};
+    uint32_t changes = 0;
     bool row_written[side]{};      // rows that hold written cells: a repaint reads no other
     uint8_t written_from[side]{};  // the first column of each such row's span
     uint8_t written_to[side]{};    // its last
@@ -323,6 +330,8 @@ void widen(bool& any, uint8_t& from, uint8_t& to, int col)
 
 void note_dirty(int row, int col)
 {
+    if (!screen.row_dirty[row])
+        screen.dirty_since[row] = cells[row][col].shown ? ++screen.changes : 0;
     widen(screen.row_dirty[row], screen.dirty_from[row], screen.dirty_to[row], col);
 }
 
@@ -435,8 +444,18 @@ void send_screen(int row, int col)
 {
     if (screen.tty < 0 || !screen.drawn)
         return;
-    for (int r = 0; r < screen.rows; ++r)
-        flush_row(r);
+    uint8_t order[side];
+    int count = 0;
+    for (int r = 0; r < screen.rows; ++r) {
+        if (!screen.row_dirty[r])
+            continue;
+        int at = count++;
+        for (; at > 0 && screen.dirty_since[order[at - 1]] > screen.dirty_since[r]; --at)
+            order[at] = order[at - 1];
+        order[at] = static_cast<uint8_t>(r);
+    }
+    for (int i = 0; i < count; ++i)
+        flush_row(order[i]);
     line_drawing_mode(false);  // no wait finds the terminal in it
     if (on_screen(row, col))
         move_to(row, col);
@@ -467,6 +486,11 @@ void put_cell(uint32_t character, int attribute)
     widen(screen.row_written[screen.cursor_row], screen.written_from[screen.cursor_row],
           screen.written_to[screen.cursor_row], screen.cursor_col);
     note_dirty(screen.cursor_row, screen.cursor_col);
+}
+
+bool screen_shows_colours()
+{
+    return !screen.without_colour;
 }
 
 void set_box_attribute(int attribute)
@@ -621,6 +645,7 @@ void repaint_screen()
         for (int c = screen.written_from[r]; c <= screen.written_to[r]; ++c)
             cells[r][c].shown = false;
         screen.row_dirty[r] = true;
+        screen.dirty_since[r] = 0;
         screen.dirty_from[r] = screen.written_from[r];
         screen.dirty_to[r] = screen.written_to[r];
     }

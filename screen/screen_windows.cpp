@@ -100,6 +100,11 @@ void mark_choice(int row, int col)
         SetConsoleCursorPosition(output, {cell.Left, cell.Top});
 }
 
+bool screen_shows_colours()
+{
+    return !without_colour;
+}
+
 void set_box_attribute(int attribute)
 {
     box_attribute = attribute & 0xFF;
@@ -160,6 +165,6 @@ uint32_t get_cell()
         character |= right_half;
     int attribute = value.Attributes & 0xFF;
     if (without_colour && box_attribute >= 0)
-        attribute = attribute == plain ? box_attribute : swap_halves(box_attribute);
+        attribute = attribute == plain ? box_attribute : colourless_bar(box_attribute);
     return uint32_t(attribute) << 24 | character;
 }

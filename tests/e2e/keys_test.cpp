@@ -2,8 +2,6 @@
 // apart by the exit code they lead to.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "tests/e2e/menu_run.h"
 #include "tests/support/key_cases.h"
 
@@ -118,46 +116,6 @@ TEST_P(KeySequences, EndWithTheirExitCode)
 INSTANTIATE_TEST_SUITE_P(Cases, KeySequences, ::testing::ValuesIn(sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What xterm sends for a key of tests/data/key_cases.txt.
-std::string xterm_sends(const std::string& name)
-{
-    const struct {
-        const char* name;
-        const char* bytes;
-    } keys[] = {
-        {"Enter", "\r"},       {"Escape", "\x1b"},    {"Tab", "\t"},       {"Backspace", "\x7f"},
-        {"Up", "\x1b[A"},      {"Down", "\x1b[B"},    {"Right", "\x1b[C"}, {"Left", "\x1b[D"},
-        {"Home", "\x1b[H"},    {"End", "\x1b[F"},     {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
-        {"Insert", "\x1b[2~"}, {"Delete", "\x1b[3~"}, {"F1", "\x1bOP"},    {"F2", "\x1bOQ"},
-        {"F3", "\x1bOR"},      {"F4", "\x1bOS"},      {"F5", "\x1b[15~"},  {"F6", "\x1b[17~"},
-        {"F7", "\x1b[18~"},    {"F8", "\x1b[19~"},    {"F9", "\x1b[20~"},  {"F10", "\x1b[21~"},
-        {"F11", "\x1b[23~"},   {"F12", "\x1b[24~"},
-    };
-    const struct {
-        const char* prefix;
-        char parameter;
-    } modifiers[] = {{"Shift-", '2'}, {"Alt-", '3'}, {"Ctrl-", '5'}};
-    for (const auto& m : modifiers) {
-        std::string prefix = m.prefix;
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        std::string key = name.substr(prefix.size());
-        if (key.size() == 1)
-            return "\x1b" + key;  // Alt and a character: ESC first
-        std::string plain = xterm_sends(key);
-        // ESC [ 1 ; m X for the keys that end in a letter, ESC [ n ; m ~ for the others.
-        if (plain.back() == '~')
-            return plain.substr(0, plain.size() - 1) + ';' + m.parameter + '~';
-        return std::string("\x1b[1;") + m.parameter + plain.back();
-    }
-    for (const auto& k : keys)
-        if (name == k.name)
-            return k.bytes;
-    if (name.size() == 1)
-        return name;
-    throw std::invalid_argument("no xterm key named " + name);
-}
-
 // The one table of what the keys do, as xterm sends them; the bar is left
 // on the screen where the keys put it.
 class Keys : public ::testing::TestWithParam<size_t> {};
@@ -168,7 +126,7 @@ TEST_P(Keys, EndWithTheirExitCodeAndLeaveTheBar)
     SCOPED_TRACE(c.text());
     std::string keys;
     for (const std::string& name : c.keys)
-        keys += xterm_sends(name);
+        keys += xterm_key_bytes(name);
     PtyTerminal terminal;
     terminal.start(pickmenu_launch(menu_of(c.options)));
     ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }))

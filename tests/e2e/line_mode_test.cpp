@@ -14,12 +14,19 @@
 
 namespace {
 
+const std::string typical_help =
+    "Enter alone takes 1, Alpha. Type q to cancel. Time limit: 5 minutes.";
 const std::string typical_lines = "Pick one\r\n"
                                   "1. Alpha\r\n"
                                   "2. Beta\r\n"
-                                  "3. Gamma\r\n";
-const std::string typical_prompt = "Choose 1 to 3 (Enter takes 1, Escape cancels): ";
-const std::string again = "Type a number from 1 to 3.\r\n" + typical_prompt;
+                                  "3. Gamma\r\n" +
+                                  typical_help + "\r\n";
+const std::string typical_prompt = "Choose 1 to 3: ";
+
+std::string again(const std::string& answer)
+{
+    return answer + " is not 1 to 3. " + typical_prompt;
+}
 
 std::vector<std::string> ten_options_args()
 {
@@ -34,7 +41,8 @@ std::string ten_options_lines()
     std::string lines = "Ten\r\n";
     for (int k = 1; k <= 10; ++k)
         lines += std::to_string(k) + ". O" + std::to_string(k) + "\r\n";
-    return lines + "Choose 1 to 10 (Enter takes 1, Escape cancels): ";
+    return lines + "Enter alone takes 1, O1. Type q to cancel. Time limit: 5 minutes.\r\n" +
+           "Choose 1 to 10: ";
 }
 
 // Where the output has anything but printable text, CR, LF and the
@@ -99,8 +107,29 @@ const Answer answers[] = {
      false,
      "7\r3\r",
      3,
-     "7\r\n" + again + "3\r\n",
-     {typical_prompt + "7", "Type a number from 1 to 3.", typical_prompt + "3"}},
+     "7\r\n" + again("7") + "3\r\n",
+     {typical_prompt + "7", again("7") + "3"}},
+    {"LetterIsWrong", false, "x\r2\r", 2, "x\r\n" + again("x") + "2\r\n", {again("x") + "2"}},
+    {"UpBeforeEnterIsWrong",
+     false,
+     "\x1b[A\r2\r",
+     2,
+     "?\r\n" + again("?") + "2\r\n",
+     {typical_prompt + "?", again("?") + "2"}},
+    {"AccentedLetterIsWrong",
+     false,
+     "\xc3\xa9\r2\r",
+     2,
+     "?\r\n" + again("?") + "2\r\n",
+     {again("?") + "2"}},
+    {"FullWidthDigitIsWrong",
+     false,
+     "\xef\xbc\x92\r2\r",
+     2,
+     "?\r\n" + again("?") + "2\r\n",
+     {again("?") + "2"}},
+    {"CtrlAIsWrong", false, "\x01\r2\r", 2, "?\r\n" + again("?") + "2\r\n", {again("?") + "2"}},
+    {"TypedCancel", false, "q\r", 255, "q\r\n", {typical_prompt + "q"}},
     {"BackspaceCorrects",
      false,
      "3\x7f"
@@ -113,7 +142,12 @@ const Answer answers[] = {
     {"F3", false, "\x1bOR", 3, "\r\n", {}},
     {"F10OfTen", true, "\x1b[21~", 10, "\r\n", {}},
     {"CtrlD", false, "\x04", 0, "\r\n", {}},
-    {"CursorKeysDoNothing", false, "\x1b[B\x1b[A\r", 1, "\r\n", {}},
+    {"CursorKeysAreWrong",
+     false,
+     "\x1b[B\x1b[A\r\r",
+     1,
+     "??\r\n" + again("??") + "\r\n",
+     {typical_prompt + "??", "?? is not 1 to 3. Choose 1 to 3:"}},
 };
 
 void PrintTo(const Mode& mode, std::ostream* out)
@@ -170,6 +204,65 @@ INSTANTIATE_TEST_SUITE_P(Answers, LineModeRun,
                                     std::get<1>(info.param).name;
                          });
 
+// What a braille display of `cells` cells shows of the cursor's line: the
+// cells before the cursor.
+std::string braille_line(const PtyTerminal& terminal, int cells)
+{
+    auto [row, col] = terminal.cursor();
+    std::string text;
+    for (int c = col > cells ? col - cells : 0; c < col; ++c)
+        text += utf8(terminal.cell(row, c).ch);
+    return text;
+}
+
+// A 40-cell display following the cursor shows the prompt whole, and after
+// a wrong answer what was wrong with it, before the prompt again.
+TEST(LineMode, TheCursorsLineFitsABrailleDisplay)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> environment;
+        std::string at_first, after_wrong;
+    } cases[] = {
+        {"English", {}, "Choose 1 to 3: ", "7 is not 1 to 3. Choose 1 to 3: "},
+        {"French",
+         {"LANG=fr_FR.UTF-8"},
+         "Choisissez de 1 à 3 : ",
+         "pas entre 1 et 3. Choisissez de 1 à 3 : "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal;
+        Launch launch = pickmenu_launch(typical_menu_args());
+        launch.environment = c.environment;
+        launch.environment.push_back("ACCESSIBLE=1");
+        terminal.start(launch);
+        ASSERT_TRUE(read_until(terminal, 0, c.at_first));
+        settle(terminal);
+        EXPECT_EQ(braille_line(terminal, 40), c.at_first);
+        size_t before = terminal.output().size();
+        terminal.send("7\r");
+        ASSERT_TRUE(read_until(terminal, before, c.at_first));
+        settle(terminal);
+        EXPECT_EQ(braille_line(terminal, 40), c.after_wrong);
+        ASSERT_TRUE(answered(terminal, "2\r")) << terminal.status_text();
+        EXPECT_EQ(terminal.exit_code(), 2);
+    }
+}
+
+// Without a time-out nothing is said of time.
+TEST(LineMode, NoTimeOutSaysNothingOfTime)
+{
+    PtyTerminal terminal;
+    Launch launch = pickmenu_launch(typical_menu_args());
+    launch.environment = {"ACCESSIBLE=1", "PICKMENU_TIMEOUT=0"};
+    terminal.start(launch);
+    ASSERT_TRUE(read_until(terminal, 0, typical_prompt));
+    ASSERT_TRUE(answered(terminal, "3\r")) << terminal.status_text();
+    EXPECT_EQ(terminal.exit_code(), 3);
+    EXPECT_EQ(row_text(terminal, 4), "Enter alone takes 1, Alpha. Type q to cancel.");
+}
+
 // An answer typed before the menu wrote its lines is taken all the same.
 TEST(LineMode, TypedAheadAnswerIsTaken)
 {
@@ -198,8 +291,9 @@ TEST(LineMode, AppendsBelowWhatTheTerminalShows)
     EXPECT_EQ(terminal.exit_code(), 2);
     EXPECT_EQ(row_text(terminal, 0), "earlier output");
     EXPECT_EQ(row_text(terminal, 1), "$ Pick one");
-    EXPECT_EQ(row_text(terminal, 5), typical_prompt + "2");
-    EXPECT_EQ(terminal.cursor(), std::make_pair(6, 0));
+    EXPECT_EQ(row_text(terminal, 5), typical_help);
+    EXPECT_EQ(row_text(terminal, 6), typical_prompt + "2");
+    EXPECT_EQ(terminal.cursor(), std::make_pair(7, 0));
 }
 
 // Texts are shown as in the box: a control byte of a title or an option
@@ -211,7 +305,7 @@ TEST(LineMode, ControlBytesOfTheTextsShowAsGlyphs)
         pickmenu_launch({"12", "40", "1", "14", "T\x1b[2Jitle", "A\a", "B\x1b]0;x\x07"});
     launch.environment = {"ACCESSIBLE=1"};
     terminal.start(launch);
-    ASSERT_TRUE(read_until(terminal, 0, "Escape cancels): "));
+    ASSERT_TRUE(read_until(terminal, 0, "Choose 1 to 2: "));
     ASSERT_TRUE(answered(terminal, "1\r")) << terminal.status_text();
     EXPECT_EQ(terminal.exit_code(), 1);
     EXPECT_EQ(first_control(terminal.output()), "");
@@ -238,7 +332,7 @@ TEST(LineMode, TimeOutEndsWithZeroOnAFreshLine)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(terminal.exit_code(), 0);
     EXPECT_GE(seconds, 2.95) << "ended before 295 of its seconds";
-    EXPECT_EQ(terminal.output(), typical_lines + typical_prompt + "2\r\n");
+    EXPECT_EQ(terminal.output(), typical_lines + typical_prompt + "2\r\nTime is up.\r\n");
     EXPECT_EQ(terminal.termios_changes(), "");
 }
 

@@ -97,4 +97,36 @@ TEST_P(Colours, BarInReverseVideoWithoutColours)
 INSTANTIATE_TEST_SUITE_P(Cases, Colours, ::testing::ValuesIn(colour_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both colours the same: nothing to exchange, and with colours no bar shows;
+// without them the bar is in reverse video all the same, and moves.
+TEST(Colours, BothColoursTheSameStillShowTheBarWithoutColours)
+{
+    for (bool coloured : {false, true}) {
+        SCOPED_TRACE(coloured ? "colours" : "NO_COLOR");
+        std::vector<std::string> args = typical_menu_args();
+        args[2] = args[3] = "7";
+        PtyTerminal terminal;
+        Launch launch = pickmenu_launch(args);
+        if (!coloured)
+            launch.environment = {"NO_COLOR=1"};
+        terminal.start(launch);
+        ASSERT_TRUE(terminal.wait_until([&] { return menu_waiting(terminal); }));
+        if (coloured) {
+            EXPECT_EQ(terminal.cell(12, 35).attribute(), 0x77);
+            EXPECT_FALSE(terminal.cell(12, 35).reverse);
+            terminal.send("\r");
+            ASSERT_TRUE(terminal.wait_exit());
+            continue;
+        }
+        EXPECT_EQ("", bar_mismatches(terminal, 1));
+        terminal.send("\x1b[A");
+        ASSERT_TRUE(terminal.wait_until([&] { return bar_mismatches(terminal, 3).empty(); }))
+            << bar_mismatches(terminal, 3);
+        terminal.send("\r");
+        ASSERT_TRUE(terminal.wait_exit());
+        EXPECT_EQ(terminal.exit_code(), 3);
+        EXPECT_EQ("", colour_settings(terminal.output()));
+    }
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ ACCESSIBLE=True no
 TERM=dumb no
 ACCESSIBLE=0 yes
 ACCESSIBLE=FALSE yes
+ACCESSIBLE=No yes
+ACCESSIBLE=OFF yes
 CASES
 
 if ! command -v tmux >/dev/null; then

@@ -146,3 +146,42 @@ std::string pc_key_bytes(const std::string& name)
         return std::string(1, character);
     return std::string(1, '\0') + static_cast<char>(key >> 8);
 }
+
+std::string xterm_key_bytes(const std::string& name)
+{
+    const struct {
+        const char* name;
+        const char* bytes;
+    } keys[] = {
+        {"Enter", "\r"},       {"Escape", "\x1b"},    {"Tab", "\t"},       {"Backspace", "\x7f"},
+        {"Up", "\x1b[A"},      {"Down", "\x1b[B"},    {"Right", "\x1b[C"}, {"Left", "\x1b[D"},
+        {"Home", "\x1b[H"},    {"End", "\x1b[F"},     {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
+        {"Insert", "\x1b[2~"}, {"Delete", "\x1b[3~"}, {"F1", "\x1bOP"},    {"F2", "\x1bOQ"},
+        {"F3", "\x1bOR"},      {"F4", "\x1bOS"},      {"F5", "\x1b[15~"},  {"F6", "\x1b[17~"},
+        {"F7", "\x1b[18~"},    {"F8", "\x1b[19~"},    {"F9", "\x1b[20~"},  {"F10", "\x1b[21~"},
+        {"F11", "\x1b[23~"},   {"F12", "\x1b[24~"},
+    };
+    const struct {
+        const char* prefix;
+        char parameter;
+    } modifiers[] = {{"Shift-", '2'}, {"Alt-", '3'}, {"Ctrl-", '5'}};
+    for (const auto& m : modifiers) {
+        std::string prefix = m.prefix;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string key = name.substr(prefix.size());
+        if (key.size() == 1)
+            return "\x1b" + key;  // Alt and a character: ESC first
+        std::string plain = xterm_key_bytes(key);
+        // ESC [ 1 ; m X for the keys that end in a letter, ESC [ n ; m ~ for the others.
+        if (plain.back() == '~')
+            return plain.substr(0, plain.size() - 1) + ';' + m.parameter + '~';
+        return std::string("\x1b[1;") + m.parameter + plain.back();
+    }
+    for (const auto& k : keys)
+        if (name == k.name)
+            return k.bytes;
+    if (name.size() == 1)
+        return name;
+    throw std::invalid_argument("no xterm key named " + name);
+}

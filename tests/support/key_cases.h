@@ -24,3 +24,7 @@ uint16_t pc_key(const std::string& name);
 
 // As the selection loop reads it: the character, or 0 and the scan code.
 std::string pc_key_bytes(const std::string& name);
+
+// What xterm sends for the key in its default keyboard, which is also what
+// a pseudo console takes from its terminal.
+std::string xterm_key_bytes(const std::string& name);

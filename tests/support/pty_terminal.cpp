@@ -103,6 +103,9 @@ void prepare_program_process(const std::vector<std::string>& environment)
     unsetenv("PICKMENU_DEFAULT");
     unsetenv("PICKMENU_TIMEOUT");
     unsetenv("PICKMENU_MOUSE");
+    unsetenv("LC_ALL");  // the line mode's words in English unless a test says
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANG");
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& entry : environment)

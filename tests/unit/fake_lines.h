@@ -7,5 +7,10 @@ namespace fake_lines {
 void reset(bool wanted = false);
 std::string written();
 int writes();  // write_lines calls so far
+// What screen_reader_running says; reset makes it false.
+void set_screen_reader(bool running);
+// Words only where code page 437 has every character, as on DOS; reset
+// shows every word.
+void show_only_cp437(bool only);
 
 }  // namespace fake_lines

@@ -19,6 +19,8 @@ long calls_;
 int choice_row_ = -1, choice_col_ = -1;
 int box_attribute_ = -1;
 bool cell_written_ = false;  // since reset
+bool colours_ = true;
+std::string put_rows_;
 
 }  // namespace
 
@@ -33,12 +35,18 @@ void put_cell(uint32_t character, int attribute)
 {
     ++calls_;
     cell_written_ = true;
+    put_rows_ += std::to_string(row_) + " ";
     Cell& cell = cells[row_][col_];
     if (cell.character != character)
         cell.combining.clear();
     cell.character = character;
     cell.attribute = static_cast<uint8_t>(attribute);
     cell.written = true;
+}
+
+bool screen_shows_colours()
+{
+    return colours_;
 }
 
 void set_box_attribute(int attribute)
@@ -76,6 +84,20 @@ void reset()
     choice_row_ = choice_col_ = -1;
     box_attribute_ = -1;
     cell_written_ = false;
+    colours_ = true;
+    put_rows_.clear();
+}
+
+std::string put_rows()
+{
+    std::string rows = put_rows_;
+    put_rows_.clear();
+    return rows;
+}
+
+void show_colours(bool colours)
+{
+    colours_ = colours;
 }
 
 bool written(int row, int col)

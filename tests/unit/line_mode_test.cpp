@@ -5,9 +5,9 @@
 
 #include "cli/entry.h"
 #include "input/scan_codes.h"
-#include "menu/line_mode.h"
 #include "screen/text.h"
 #include "tests/unit/draw.h"
+#include "tests/unit/fake_environment.h"
 #include "tests/unit/fake_keyboard.h"
 #include "tests/unit/fake_lines.h"
 #include "tests/unit/fake_screen.h"
@@ -27,24 +27,42 @@ std::string f(int k)
 
 const std::string down = extended(scan::down), up = extended(scan::up);
 
-std::string prompt(int options, int default_option)
+std::string prompt(int options)
 {
-    return "Choose 1 to " + std::to_string(options) + " (Enter takes " +
-           std::to_string(default_option) + ", Escape cancels): ";
+    return "Choose 1 to " + std::to_string(options) + ": ";
+}
+
+std::string help(int default_option, const std::string& time = " Time limit: 5 minutes.")
+{
+    return "Enter alone takes " + std::to_string(default_option) + ", Option" +
+           std::to_string(default_option) + ". Type q to cancel." + time + "\r\n";
 }
 
 // The lines of a menu of `options` options called Option1, Option2...
-std::string menu_lines(int options, int default_option = 1)
+std::string menu_lines(int options, int default_option = 1,
+                       const std::string& time = " Time limit: 5 minutes.")
 {
     std::string lines = "Title\r\n";
     for (int k = 1; k <= options; ++k)
         lines += std::to_string(k) + ". Option" + std::to_string(k) + "\r\n";
-    return lines + prompt(options, default_option);
+    return lines + help(default_option, time) + prompt(options);
+}
+
+// The line the cursor stood on when the menu ended: a braille display's line.
+std::string last_line(const std::string& written)
+{
+    std::string text = written.substr(0, written.size() - 2);
+    return text.substr(text.rfind('\n') + 1);
 }
 
 class LineMode : public ::testing::Test {
 protected:
-    void TearDown() override { fake_lines::reset(false); }
+    void SetUp() override { fake_environment::clear(); }
+    void TearDown() override
+    {
+        fake_lines::reset(false);
+        fake_environment::clear();
+    }
 
     // The whole program over the fakes, lines wanted.
     int run(int options, const std::string& keys, bool keys_end = false)
@@ -54,68 +72,103 @@ protected:
     }
 };
 
-// What follows the menu's lines, for the keys typed, and the status.
+std::string wrong(const std::string& answer, int options = 3)
+{
+    return answer + " is not 1 to " + std::to_string(options) + ". " + prompt(options);
+}
+
+// What follows the menu's lines, for the keys typed, the status, and the
+// line the cursor ends on.
 TEST_F(LineMode, AnswersAndTheirExitCodes)
 {
-    const std::string again = "Type a number from 1 to 3.\r\n" + prompt(3, 1);
+    const std::string p = prompt(3);
+    const std::string ctrl_at = extended(scan::ctrl_at);
     struct Case {
         const char* name;
         int options;
         std::string keys;
         int status;
         std::string after_menu;
+        std::string cursor_line;
     } cases[] = {
-        {"a number", 3, "2\r", 2, "2\r\n"},
-        {"the last", 3, "3\r", 3, "3\r\n"},
-        {"two digits", 10, "10\r", 10, "10\r\n"},
-        {"a leading zero", 3, "02\r", 2, "02\r\n"},
-        {"blanks around", 3, " 2 \r", 2, " 2 \r\n"},
-        {"empty Enter takes option 1", 3, "\r", 1, "\r\n"},
-        {"only blanks are empty", 3, "  \r", 1, "  \r\n"},
-        {"LF ends an answer too", 3, "3\n", 3, "3\r\n"},
-        {"beyond the count", 3, "4\r2\r", 2, "4\r\n" + again + "2\r\n"},
-        {"0 is no option", 3, "0\r1\r", 1, "0\r\n" + again + "1\r\n"},
-        {"11 of 10", 10, "11\r1\r", 1,
-         "11\r\nType a number from 1 to 10.\r\n" + prompt(10, 1) + "1\r\n"},
-        {"a letter", 3, "b\r3\r", 3, "b\r\n" + again + "3\r\n"},
-        {"two numbers", 3, "1 2\r3\r", 3, "1 2\r\n" + again + "3\r\n"},
+        {"a number", 3, "2\r", 2, "2\r\n", p + "2"},
+        {"the last", 3, "3\r", 3, "3\r\n", p + "3"},
+        {"two digits", 10, "10\r", 10, "10\r\n", prompt(10) + "10"},
+        {"a leading zero", 3, "02\r", 2, "02\r\n", p + "02"},
+        {"blanks around", 3, " 2 \r", 2, " 2 \r\n", p + " 2 "},
+        {"empty Enter takes option 1", 3, "\r", 1, "\r\n", p},
+        {"only blanks are empty", 3, "  \r", 1, "  \r\n", p + "  "},
+        {"LF ends an answer too", 3, "3\n", 3, "3\r\n", p + "3"},
+        {"beyond the count", 3, "4\r2\r", 2, "4\r\n" + wrong("4") + "2\r\n", wrong("4") + "2"},
+        {"0 is no option", 3, "0\r1\r", 1, "0\r\n" + wrong("0") + "1\r\n", wrong("0") + "1"},
+        {"11 of 10", 10, "11\r1\r", 1, "11\r\n" + wrong("11", 10) + "1\r\n", wrong("11", 10) + "1"},
+        {"a letter", 3, "b\r3\r", 3, "b\r\n" + wrong("b") + "3\r\n", wrong("b") + "3"},
+        {"two numbers", 3, "1 2\r3\r", 3, "1 2\r\n" + wrong("1 2") + "3\r\n", wrong("1 2") + "3"},
+        {"the wrong answer told without its blanks", 3, " 7 \r\r", 1,
+         " 7 \r\n" + wrong("7") + "\r\n", wrong("7")},
         // A CR LF is one line end: the LF does not take the default.
-        {"CR LF after a wrong answer", 3, "x\r\n2\r\n", 2, "x\r\n" + again + "2\r\n"},
-        {"two CRs are two Enters", 3, "x\r\r", 1, "x\r\n" + again + "\r\n"},
-        {"Backspace corrects", 3, "3\b2\r", 2, "3\b \b2\r\n"},
+        {"CR LF after a wrong answer", 3, "x\r\n2\r\n", 2, "x\r\n" + wrong("x") + "2\r\n",
+         wrong("x") + "2"},
+        {"two CRs are two Enters", 3, "x\r\r", 1, "x\r\n" + wrong("x") + "\r\n", wrong("x")},
+        {"wrong twice", 3, "5\r6\r1\r", 1, "5\r\n" + wrong("5") + "6\r\n" + wrong("6") + "1\r\n",
+         wrong("6") + "1"},
+        {"Backspace corrects", 3, "3\b2\r", 2, "3\b \b2\r\n", p + "3\b \b2"},
         {"DEL is Backspace", 3,
          "3\x7f"
          "1\r",
-         1, "3\b \b1\r\n"},
+         1, "3\b \b1\r\n", p + "3\b \b1"},
         {"Backspace at nothing", 3,
          "\b\x7f"
          "2\r",
-         2, "2\r\n"},
-        {"Backspace to empty", 3, "3\b\r", 1, "3\b \b\r\n"},
-        {"Escape", 3, "\x1b", -1, "\r\n"},
-        {"Escape amid an answer", 3, "2\x1b", -1, "2\r\n"},
-        {"F3", 3, f(3), 3, "\r\n"},
-        {"F10 of 10", 10, f(10), 10, "\r\n"},
-        {"F4 of 3 does nothing", 3, f(4) + "\r", 1, "\r\n"},
-        {"cursor keys do nothing", 3, down + down + up + "\r", 1, "\r\n"},
-        {"Ctrl-D", 3, "\x04", 0, "\r\n"},
-        {"Ctrl-Z", 3, "\x1a", 0, "\r\n"},
-        {"Ctrl-D amid an answer does nothing", 3, "2\x04\r", 2, "2\r\n"},
-        {"other controls do nothing", 3,
-         "\t\x01"
-         "2\r",
-         2, "2\r\n"},
-        {"bytes beyond ASCII do nothing", 3,
+         2, "2\r\n", p + "2"},
+        {"Backspace to empty", 3, "3\b\r", 1, "3\b \b\r\n", p + "3\b \b"},
+        {"Backspace takes back a wrong key", 3, "x\b2\r", 2, "x\b \b2\r\n", p + "x\b \b2"},
+        // Every key that is neither a digit nor a blank makes the answer
+        // wrong, shown as '?' where it is no printable ASCII.
+        {"a full-width digit", 3, "\xef\xbc\x92\r1\r", 1, "?\r\n" + wrong("?") + "1\r\n",
+         wrong("?") + "1"},
+        {"an Arabic-Indic digit", 3, "\xd9\xa2\r1\r", 1, "?\r\n" + wrong("?") + "1\r\n",
+         wrong("?") + "1"},
+        {"an accented letter and a digit", 3,
          "\xc3\xa9"
-         "2\r",
-         2, "2\r\n"},
-        // What does not fit is neither kept nor echoed.
-        {"a long answer", 3, "1234567890\r1\r", 1, "12345678\r\n" + again + "1\r\n"},
+         "2\r1\r",
+         1, "?2\r\n" + wrong("?2") + "1\r\n", wrong("?2") + "1"},
+        {"one Backspace takes a whole character", 3, "\xe2\x82\xac\b2\r", 2, "?\b \b2\r\n",
+         p + "?\b \b2"},
+        {"Ctrl-A", 3, "\x01\r1\r", 1, "?\r\n" + wrong("?") + "1\r\n", wrong("?") + "1"},
+        {"a tab", 3, "\t2\r1\r", 1, "?2\r\n" + wrong("?2") + "1\r\n", wrong("?2") + "1"},
+        {"NUL", 3, ctrl_at + "\r1\r", 1, "?\r\n" + wrong("?") + "1\r\n", wrong("?") + "1"},
+        {"Up before Enter", 3, up + "\r1\r", 1, "?\r\n" + wrong("?") + "1\r\n", wrong("?") + "1"},
+        {"cursor keys and a digit", 3, down + down + up + "2\r3\r", 3,
+         "???2\r\n" + wrong("???2") + "3\r\n", wrong("???2") + "3"},
+        {"F4 of 3", 3, f(4) + "\r2\r", 2, "?\r\n" + wrong("?") + "2\r\n", wrong("?") + "2"},
+        {"Ctrl-D amid an answer", 3, "2\x04\r3\r", 3, "2?\r\n" + wrong("2?") + "3\r\n",
+         wrong("2?") + "3"},
+        {"q cancels", 3, "q\r", -1, "q\r\n", p + "q"},
+        {"Q cancels", 3, "Q\r", -1, "Q\r\n", p + "Q"},
+        {"q with blanks", 3, " q \r", -1, " q \r\n", p + " q "},
+        {"q after a wrong answer", 3, "9\rq\r", -1, "9\r\n" + wrong("9") + "q\r\n",
+         wrong("9") + "q"},
+        {"qq is wrong", 3, "qq\rq\r", -1, "qq\r\n" + wrong("qq") + "q\r\n", wrong("qq") + "q"},
+        {"q and a number", 3, "q2\r2\r", 2, "q2\r\n" + wrong("q2") + "2\r\n", wrong("q2") + "2"},
+        {"Escape", 3, "\x1b", -1, "\r\n", p},
+        {"Escape amid an answer", 3, "2\x1b", -1, "2\r\n", p + "2"},
+        {"F3", 3, f(3), 3, "\r\n", p},
+        {"F10 of 10", 10, f(10), 10, "\r\n", prompt(10)},
+        {"Ctrl-D", 3, "\x04", 0, "\r\n", p},
+        {"Ctrl-Z", 3, "\x1a", 0, "\r\n", p},
+        // Kept up to 64 characters; what does not fit is not echoed, and
+        // makes the answer wrong until Backspace takes it back.
+        {"a long answer", 3, std::string(64, ' ') + "2\r1\r", 1,
+         std::string(64, ' ') + "\r\n" + wrong("...") + "1\r\n", wrong("...") + "1"},
+        {"a long answer taken back", 3, std::string(64, ' ') + "2\b\r", 1,
+         std::string(64, ' ') + "\r\n", p + std::string(64, ' ')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.options, c.keys), c.status);
         EXPECT_EQ(fake_lines::written(), menu_lines(c.options) + c.after_menu);
+        EXPECT_EQ(last_line(fake_lines::written()), c.cursor_line);
         EXPECT_EQ(fake_screen::calls(), 0) << "the screen's cells were touched";
         EXPECT_EQ(fake_keyboard::standard_output(), "");
     }
@@ -123,14 +176,13 @@ TEST_F(LineMode, AnswersAndTheirExitCodes)
 
 TEST_F(LineMode, EndOfInputEndsWithZero)
 {
-    const std::string again = "Type a number from 1 to 3.\r\n" + prompt(3, 1);
     struct Case {
         std::string keys;
         std::string after_menu;
     } cases[] = {
         {"", "\r\n"},
         {"2", "2\r\n"},  // not submitted
-        {"9\r", "9\r\n" + again + "\r\n"},
+        {"9\r", "9\r\n" + wrong("9") + "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
@@ -140,21 +192,34 @@ TEST_F(LineMode, EndOfInputEndsWithZero)
     }
 }
 
-// The deadline as in the box: an answer at 299 seconds counts, at 300 it
-// is not read, and keys do not put it off.
-TEST_F(LineMode, GivesUpAfter300Seconds)
+// The deadline comes before the keyboard, as in the box: an answer at 299
+// seconds counts, at 300 it is not read. But each key starts the wait
+// again, so that whoever is answering is not cut off.
+TEST_F(LineMode, GivesUpAfterTheTimeOutWithoutAKey)
 {
+    const std::string up = "\r\nTime is up.\r\n";
     struct Case {
+        const char* name;
         std::vector<std::pair<int32_t, std::string>> keys_at;
         int status;
         std::string after_menu;
+        int32_t ended_at;
     } cases[] = {
-        {{}, 0, "\r\n"},
-        {{{299, "2\r"}}, 2, "2\r\n"},
-        {{{300, "2\r"}}, 0, "\r\n"},
-        {{{100, "2"}, {200, "\b"}, {299, "3"}}, 0, "2\b \b3\r\n"},
+        {"no key", {}, 0, up, 300},
+        {"an answer at 299", {{299, "2\r"}}, 2, "2\r\n", 299},
+        {"an answer at 300", {{300, "2\r"}}, 0, up, 300},
+        {"a key at 100, the answer at 399", {{100, "2"}, {399, "\r"}}, 2, "2\r\n", 399},
+        {"a key at 100, the answer at 400", {{100, "2"}, {400, "\r"}}, 0, "2" + up, 400},
+        {"keys at 100, 200 and 299", {{100, "2"}, {200, "\b"}, {299, "3"}}, 0, "2\b \b3" + up, 599},
+        {"a wrong answer starts it again",
+         {{250, "7\r"}, {549, "1\r"}},
+         1,
+         "7\r\n" + wrong("7") + "1\r\n",
+         549},
+        {"a wrong key too", {{250, std::string(1, '\0') + char(scan::up)}}, 0, "?" + up, 550},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         fake_screen::reset();
         fake_keyboard::reset(7000);
         fake_lines::reset(true);
@@ -165,25 +230,50 @@ TEST_F(LineMode, GivesUpAfter300Seconds)
         std::vector<char*> argv = pointers_to(words);
         EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), c.status);
         EXPECT_EQ(fake_lines::written(), menu_lines(3) + c.after_menu);
-        EXPECT_LE(fake_keyboard::now(), 7300);
+        EXPECT_EQ(fake_keyboard::now(), 7000 + c.ended_at);
+    }
+}
+
+// The time-out as the help line says it: whole minutes as minutes, else
+// seconds; none without one, and then no end to the wait.
+TEST_F(LineMode, SaysTheTimeOut)
+{
+    struct Case {
+        const char* value;
+        std::string said;
+    } cases[] = {
+        {"300", " Time limit: 5 minutes."},
+        {"60", " Time limit: 1 minute."},
+        {"1", " Time limit: 1 second."},
+        {"10", " Time limit: 10 seconds."},
+        {"61", " Time limit: 61 seconds."},
+        {"86400", " Time limit: 1440 minutes."},
+        {"0", ""},
+        {"-5", " Time limit: 5 minutes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        fake_environment::set("PICKMENU_TIMEOUT", c.value);
+        fake_screen::reset();
+        fake_keyboard::reset(7000);
+        fake_lines::reset(true);
+        fake_keyboard::type_after(100000, "2\r");
+        std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
+                                          "Title",    "Option1", "Option2", "Option3"};
+        std::vector<char*> argv = pointers_to(words);
+        int status = pickmenu_main(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(fake_lines::written().substr(0, menu_lines(3, 1, c.said).size()),
+                  menu_lines(3, 1, c.said));
+        EXPECT_EQ(status, c.said.empty() ? 2 : 0);
     }
 }
 
 // Enter on nothing takes the option the menu starts on, as the box's bar
-// does; the prompt names it.
+// does; the help names it by number and text.
 TEST_F(LineMode, EmptyEnterTakesTheStartOption)
 {
-    std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
-                                      "Title",    "Option1", "Option2", "Option3"};
-    std::vector<char*> argv = pointers_to(words);
-    PopupLayout popup;
-    compute_layout(popup, static_cast<int>(argv.size()), argv.data());
-    ScriptSettings settings;
-    settings.default_option = 2;
-    fake_keyboard::reset();
-    fake_lines::reset(true);
-    fake_keyboard::type("\r");
-    EXPECT_EQ(answer_by_lines(popup, settings, argv.data() + title_argument), 2);
+    fake_environment::set("PICKMENU_DEFAULT", "2");
+    EXPECT_EQ(run(3, "\r"), 2);
     EXPECT_EQ(fake_lines::written(), menu_lines(3, 2) + "\r\n");
 }
 
@@ -198,6 +288,32 @@ TEST_F(LineMode, NotWantedTheBoxIsDrawnAndNoLineWritten)
     EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), 1);
     EXPECT_EQ(fake_lines::writes(), 0);
     EXPECT_TRUE(fake_screen::written(9, 36));  // the box's top-left corner
+}
+
+// A screen reader's flag asks for lines where ACCESSIBLE says nothing;
+// ACCESSIBLE=0 keeps the box all the same.
+TEST_F(LineMode, ScreenReaderFlagChoosesLinesUnlessAccessibleSaysNo)
+{
+    struct Case {
+        const char* accessible;
+        bool lines;
+    } cases[] = {{nullptr, true}, {"", true}, {"0", false}, {"no", false}, {"1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accessible == nullptr ? "unset" : c.accessible);
+        fake_environment::clear();
+        if (c.accessible != nullptr)
+            fake_environment::set("ACCESSIBLE", c.accessible);
+        fake_lines::reset(false);
+        fake_lines::set_screen_reader(true);
+        fake_screen::reset();
+        fake_keyboard::reset();
+        fake_keyboard::type("\r");
+        std::vector<std::string> words = {"pickmenu", "12", "40", "1", "14", "Title", "A", "B"};
+        std::vector<char*> argv = pointers_to(words);
+        EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), 1);
+        EXPECT_EQ(fake_lines::writes() > 0, c.lines);
+        EXPECT_EQ(fake_screen::calls() > 0, !c.lines);
+    }
 }
 
 // Texts as the box shows them, but never cut: no byte reaches the terminal

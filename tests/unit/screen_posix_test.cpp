@@ -203,4 +203,45 @@ TEST_F(ScreenOnPty, TheBytesOfOneDown)
     EXPECT_EQ(cursor(), std::make_pair(13, 38));
 }
 
+// Every move sends the row the bar leaves before the row it reaches (the
+// old row from where the cursor waits, the new one in the bar's colours),
+// the cursor ending on the new choice, in the bytes of one Down: Up, Down,
+// both wraps and a digit's jump, on a menu of five.
+TEST_F(ScreenOnPty, AMoveSendsTheOldRowFirst)
+{
+    struct Case {
+        const char* name;
+        int from, to;
+        std::string bytes;
+    } cases[] = {
+        {"Down", 1, 2, "\033[36G   Alpha  \033[13;36H\033[34;103m   Beta   \033[39G"},
+        {"Up", 2, 1, "\033[36G   Beta   \033[12;36H\033[34;103m   Alpha  \033[39G"},
+        {"Down wraps", 5, 1, "\033[36G  Epsilon \033[12;36H\033[34;103m   Alpha  \033[39G"},
+        {"Up wraps", 1, 5, "\033[36G   Alpha  \033[16;36H\033[34;103m  Epsilon \033[38G"},
+        {"A digit's jump up", 4, 2, "\033[36G   Delta  \033[13;36H\033[34;103m   Beta   \033[39G"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(25, 80);
+        const char* argv[] = {"pickmenu", "12",   "40",    "1",     "14",     "Pick one",
+                              "Alpha",    "Beta", "Gamma", "Delta", "Epsilon"};
+        char** args = const_cast<char**>(argv);
+        PopupLayout popup;
+        compute_layout(popup, 11, args);
+        draw_box(popup);
+        char* const* texts = args + title_argument;
+        draw_texts(popup, texts);
+        paint_highlight(popup, c.from);
+        mark_choice(option_row(popup, c.from), text_column(popup, texts[c.from]));
+        flushed();
+        move_highlight(popup, c.from, c.to);
+        mark_choice(option_row(popup, c.to), text_column(popup, texts[c.to]));
+        std::string bytes = flushed();
+        EXPECT_EQ(bytes, c.bytes);
+        EXPECT_LT(bytes.find(texts[c.from]), bytes.find(texts[c.to]));
+        EXPECT_EQ(cursor(), std::make_pair(static_cast<int>(option_row(popup, c.to)),
+                                           text_column(popup, texts[c.to])));
+    }
+}
+
 }  // namespace

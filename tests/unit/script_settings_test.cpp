@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/script_settings.h"
+#include "tests/unit/fake_environment.h"
 
 namespace {
 
@@ -59,21 +60,45 @@ TEST(ScriptSettings, EscapePauseIsMillisecondsUpTo10000Or50)
 }
 
 // PICKMENU_MOUSE and ACCESSIBLE.
-TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0AndFalse)
+TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0FalseNoAndOff)
 {
     const struct {
         const char* text;
         bool on;
     } cases[] = {
-        {nullptr, false}, {"", false},      {"0", false}, {"false", false}, {"FALSE", false},
-        {"False", false}, {"fAlSe", false}, {"1", true},  {"true", true},   {"yes", true},
-        {"no", true},     {"00", true},     {"0 ", true}, {"fals", true},   {"falsey", true},
-        {" false", true}, {"off", true},
+        {nullptr, false}, {"", false},      {"0", false},   {"false", false}, {"FALSE", false},
+        {"False", false}, {"fAlSe", false}, {"no", false},  {"NO", false},    {"No", false},
+        {"off", false},   {"OFF", false},   {"oFf", false}, {"1", true},      {"true", true},
+        {"yes", true},    {"on", true},     {"00", true},   {"0 ", true},     {"fals", true},
+        {"falsey", true}, {" false", true}, {"none", true}, {"of", true},     {"offf", true},
+        {"n", true},      {"no ", true},    {"\x10", true},  // 10h is no capital of '0'
+        {"N\x0f", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
         EXPECT_EQ(switched_on(c.text), c.on);
     }
+}
+
+// Unset or empty, ACCESSIBLE leaves it to what the platform says (a screen
+// reader's flag); any other value decides.
+TEST(ScriptSettings, AccessibleUnsaidFollowsThePlatform)
+{
+    const struct {
+        const char* value;
+        bool platform, lines;
+    } cases[] = {
+        {nullptr, false, false}, {nullptr, true, true}, {"", false, false}, {"", true, true},
+        {"0", true, false},      {"off", true, false},  {"1", false, true}, {"1", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        fake_environment::clear();
+        if (c.value != nullptr)
+            fake_environment::set("ACCESSIBLE", c.value);
+        EXPECT_EQ(lines_asked_for(c.platform), c.lines) << c.platform;
+    }
+    fake_environment::clear();
 }
 
 }  // namespace

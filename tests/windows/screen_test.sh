@@ -106,6 +106,14 @@ check "attributes of Alpha's row without colour" "$(attributes 12 34 13)" "$(rep
 check "attributes of Beta's row without colour" "$(attributes 13 34 13)" \
     "07$(repeated 70 10)0707"
 
+# Both colours the same: with NO_COLOR the bar still shows, swapped.
+run_case "no colour, both colours the same" "Pick one" \
+    "set \"NO_COLOR=1\" & pickmenu 12 40 7 7 \"Pick one\" Alpha Beta Gamma" Down Enter
+check_exit_code 2
+check "attributes of Alpha's row, both colours the same" "$(attributes 12 34 13)" "$(repeated 07 13)"
+check "attributes of Beta's row, both colours the same" "$(attributes 13 34 13)" \
+    "07$(repeated 70 10)0707"
+
 # The top rows lie at 254 and 255, off the screen: rows 0 to 4 show the rest.
 # The bar on row 1 swaps what it finds, the letters' 07 included.
 run_case "box past the top" "A" "pickmenu $(worked_picture TopOnRow254 | head -n 1)" Enter
