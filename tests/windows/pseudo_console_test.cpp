@@ -205,17 +205,16 @@ TEST(PseudoConsole, ResizedWhileWaitingTheBoxStays)
 TEST(PseudoConsole, LineMode)
 {
     PseudoConsole console(menu_of(3), {"ACCESSIBLE=1"});
-    const std::string prompt = "Choose 1 to 3 (Enter takes 1, Escape cancels):";
-    ASSERT_TRUE(console.wait_for_text(prompt)) << console.screen_text();
+    const std::string help = "Enter alone takes 1, Alpha. Type q to cancel. Time limit: 5 minutes.";
+    const std::string prompt = "Choose 1 to 3:";
+    ASSERT_TRUE(console.wait_for_text(help)) << console.screen_text();
     type_keys(console, {"7", "Enter"});
-    ASSERT_TRUE(console.wait_for_text("Type a number from 1 to 3.")) << console.screen_text();
+    ASSERT_TRUE(console.wait_for_text("7 is not 1 to 3. " + prompt)) << console.screen_text();
     type_keys(console, {"2", "Enter"});
     EXPECT_EQ(console.wait_exit(), 2);
-    EXPECT_EQ(console.screen_text().substr(0, 200), "Pick one\n1. Alpha\n2. Beta\n3. Gamma\n" +
-                                                        prompt +
-                                                        " 7\nType a number from 1 to "
-                                                        "3.\n" +
-                                                        prompt + " 2\n" + std::string(18, '\n'))
+    EXPECT_EQ(console.screen_text().substr(0, 200),
+              "Pick one\n1. Alpha\n2. Beta\n3. Gamma\n" + help + "\n" + prompt +
+                  " 7\n7 is not 1 to 3. " + prompt + " 2\n" + std::string(18, '\n'))
         << console.screen_text();
 }
 
@@ -299,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WayOut{"Enter", {}, {"Down", "Enter"}, 2, {0, 0}},
                       WayOut{"Escape", {}, {"Escape"}, 255, {0, 0}},
                       WayOut{"VtInputLeftOn", {vt_input}, {"Down", "Enter"}, 2, {0, 0}},
-                      WayOut{"LineModeEnter", {"ACCESSIBLE=1"}, {"2", "Enter"}, 2, {5, 0}}),
+                      WayOut{"LineModeEnter", {"ACCESSIBLE=1"}, {"2", "Enter"}, 2, {6, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ThroughCmd {
