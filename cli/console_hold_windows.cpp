@@ -1,6 +1,7 @@
 #include "cli/console_hold_windows.h"
 
 #include "input/keyboard_windows.h"
+#include "input/script_settings.h"
 #include "screen/lines_windows.h"
 #include "screen/screen_windows.h"
 
@@ -26,6 +27,8 @@ void hold_console()
         CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
     use_screen_console(output);
+    if (frame_asked() == FrameAsked::ascii)
+        use_ascii_frame();
     use_lines_console(output);
     hold_keyboard();
     SetConsoleCtrlHandler(on_break, TRUE);

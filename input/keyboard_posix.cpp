@@ -47,6 +47,8 @@ constexpr int signal_of_character[3] = {SIGINT, SIGQUIT, SIGTSTP};
 
 Keyboard keyboard;
 
+constexpr uint8_t esc_byte = 0x1B;
+
 void push_key(const DecodedKey& key)
 {
     keyboard.queue[keyboard.queue_tail++] = key.first;
@@ -199,7 +201,124 @@ void wait_for_bytes(int timeout_ms)
     }
 }
 
+// A reply being read: the bytes from its ESC on, while they still may be one.
+struct Reply {
+    uint8_t bytes[32];
+    int length = 0;
+    int identification_length = 0;  // its parameters, counted, not kept: xterm's are long
+    int column = 0;                 // of the first position report
+    bool ended = false;             // the identification came
+};
+
+void give_to_keys(Reply& reply)
+{
+    feed(reply.bytes, reply.length);
+    reply.length = 0;
+    reply.identification_length = 0;
+}
+
+// What the bytes held so far are: a reply's start, a whole one, or none.
+enum class ReplyShape { start, position, identification, none };
+
+ReplyShape shape_of(const uint8_t* b, int n, int& row, int& col)
+{
+    if (n < 2)
+        return ReplyShape::start;
+    if (b[1] != '[')
+        return ReplyShape::none;
+    if (n > 2 && b[2] == '?') {
+        for (int i = 3; i < n; ++i) {
+            bool last = i == n - 1;
+            if (last && b[i] == 'c')
+                return ReplyShape::identification;
+            if (!((b[i] >= '0' && b[i] <= '9') || b[i] == ';'))
+                return ReplyShape::none;
+        }
+        return ReplyShape::start;
+    }
+    row = col = 0;
+    int* number = &row;
+    for (int i = 2; i < n; ++i) {
+        if (b[i] >= '0' && b[i] <= '9' && *number < 10000) {
+            *number = *number * 10 + (b[i] - '0');
+        } else if (b[i] == ';' && number == &row && i > 2) {
+            number = &col;
+        } else if (b[i] == 'R' && i == n - 1 && number == &col && b[i - 1] != ';') {
+            // Row 1 is never asked about: that is Shift+F3 or the like.
+            return row >= 2 ? ReplyShape::position : ReplyShape::none;
+        } else {
+            return ReplyShape::none;
+        }
+    }
+    return ReplyShape::start;
+}
+
+void take_reply_byte(Reply& reply, uint8_t byte)
+{
+    if (reply.length == 0 && byte != esc_byte) {
+        feed(&byte, 1);
+        return;
+    }
+    if (reply.length > 0 && byte == esc_byte) {
+        give_to_keys(reply);  // a new start: what came before was keys
+    }
+    bool identifying = reply.length == 3 && reply.bytes[2] == '?';
+    if (identifying && ((byte >= '0' && byte <= '9') || byte == ';') &&
+        ++reply.identification_length < 1024)
+        return;
+    reply.identification_length = 0;
+    reply.bytes[reply.length++] = byte;
+    int row = 0, col = 0;
+    switch (shape_of(reply.bytes, reply.length, row, col)) {
+    case ReplyShape::start:
+        if (reply.length == static_cast<int>(sizeof reply.bytes))
+            give_to_keys(reply);
+        return;
+    case ReplyShape::position:
+        if (reply.column == 0)
+            reply.column = col;
+        reply.length = 0;
+        return;
+    case ReplyShape::identification:
+        reply.ended = true;
+        reply.length = 0;
+        return;
+    case ReplyShape::none: give_to_keys(reply); return;
+    }
+}
+
 }  // namespace
+
+bool terminal_may_be_asked()
+{
+    if (!keyboard.changed || !keyboard.keys_from_terminal || keyboard.at_end)
+        return false;
+    if (keyboard.queue_head != keyboard.queue_tail || keyboard.decoder.state != 0)
+        return false;
+    return !wait_readable(keyboard.keys, 0);
+}
+
+int read_position_reply(int bound_ms)
+{
+    if (!keyboard.changed || !keyboard.keys_from_terminal)
+        return 0;
+    Reply reply;
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (int left = bound_ms; !reply.ended && left > 0;
+         left = bound_ms - milliseconds_since(start)) {
+        if (!wait_readable(keyboard.keys, left))
+            continue;
+        uint8_t byte;
+        ssize_t count = read(keyboard.keys, &byte, 1);
+        if (count > 0)
+            take_reply_byte(reply, byte);
+        else if (count == 0 || (errno != EINTR && errno != EAGAIN))
+            break;  // the next read finds the end again and says so
+    }
+    give_to_keys(reply);  // a reply cut off by the bound: its rest will follow it
+    return reply.column;
+}
 
 void hold_keyboard()
 {

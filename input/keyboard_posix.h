@@ -9,3 +9,17 @@ void release_keyboard();
 // Whether mouse reports are read as keys: asked for, and the keys come from
 // a terminal that is held, so that it passes them on at once.
 bool keyboard_takes_mouse();
+
+// Whether the terminal may be asked a question: its keys are read here, in
+// the modes set here (so that its replies are read, not echoed or left),
+// and no key waits yet, typed ahead or read and not taken, for a reply to
+// come between.
+bool terminal_may_be_asked();
+
+// Reads the terminal's replies to a question just sent: position reports
+// (ESC [ row ; col R, the row 2 or more) up to the identification that
+// ends them (ESC [ ? ... c), for at most bound_ms. Keys typed before or
+// among them are kept as keys, in order; no reply ever is one. Returns
+// the column of the first position report, or 0 where none came. The
+// terminal sends its replies together, so nothing typed after them is read.
+int read_position_reply(int bound_ms);

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "input/clock.h"
+#include "screen/character_set.h"
 
 // The script author's controls, which come through the environment as the
 // call itself is fixed. A variable unset, or set to a value outside its
@@ -51,3 +52,22 @@ bool mouse_wanted();
 // Whether ACCESSIBLE asks for the menu as lines instead of the box;
 // `otherwise` where it is unset or empty.
 bool lines_asked_for(bool otherwise);
+
+// PICKMENU_FRAME: "ascii" or "unicode" whatever the locale and the terminal
+// say; anything else leaves the choice to them.
+enum class FrameAsked : uint8_t { automatic, ascii, unicode };
+FrameAsked frame_from(const char* text);
+FrameAsked frame_asked();
+
+// The character set that a locale's name gives, the first one set (not
+// empty) of LC_ALL, LC_CTYPE and LANG counting: the part after its dot.
+// C, POSIX, none set and a name without a set are UTF-8, as the program has
+// always written; a set not known here is single bytes with 80h-9Fh taken
+// for controls, so that no byte of a text can act as one.
+CharacterSet character_set_from(const char* lc_all, const char* lc_ctype, const char* lang);
+CharacterSet locale_character_set();
+
+// Whether the locale that counts (as above) is Japanese, Chinese or Korean,
+// where terminals may draw the frame's characters two cells wide.
+bool east_asian_from(const char* lc_all, const char* lc_ctype, const char* lang);
+bool east_asian_locale();

@@ -50,6 +50,21 @@ void mark_choice(int row, int col);
 constexpr uint32_t unicode_character = 0x200000;  // | its code point
 constexpr uint32_t left_half = 0x400000;          // a Unicode character two cells wide
 constexpr uint32_t right_half = 0x800000;         // its second cell, with the same code point
+// A character of the locale's own set where that is not UTF-8 (POSIX only):
+// one byte, or two with local_pair (the first in bits 8 to 15). Never with
+// unicode_character, whose code points above FFFFFh have this bit too.
+constexpr uint32_t local_character = 0x100000;
+constexpr uint32_t local_pair = 0x10000;
+inline int local_bytes(uint32_t character, char* to)
+{
+    if (!(character & local_pair)) {
+        to[0] = static_cast<char>(character & 0xFF);
+        return 1;
+    }
+    to[0] = static_cast<char>(character >> 8 & 0xFF);
+    to[1] = static_cast<char>(character & 0xFF);
+    return 2;
+}
 // What get_cell gives for a cell the screen cannot read back; put_cell
 // leaves such a cell as it is.
 constexpr uint32_t unknown_character = 0x1FFFFF;

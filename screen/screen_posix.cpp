@@ -71,6 +71,12 @@ struct Screen {
     bool line_feed_at_end = false;  // one after the cursor, each time the terminal is given back
     size_t output_used = 0;         // how much of `output` waits to be sent
     volatile sig_atomic_t mouse_reported = 0;  // the terminal reports the mouse; read by a handler
+    FrameGlyphs frame = FrameGlyphs::unicode;  // how the frame is drawn
+    LineDrawing line_drawing;                  // the terminal's set, for FrameGlyphs::line_drawing
+    bool in_line_drawing = false;              // the terminal is in it, or may be
+    bool line_drawing_enabled = false;         // its enabling sent
+    bool line_drawing_used = false;            // entered since the last release
+    int width_asked_col = -1;                  // where the frame's width was asked
 };
 
 Screen screen;
@@ -92,6 +98,7 @@ constexpr char mouse_off[] = "\033[?1006l\033[?1000l";
 void give_up_output()
 {
     tcflush(screen.tty, TCOFLUSH);
+    screen.in_line_drawing = screen.line_drawing_used;
     screen.terminal_row = screen.terminal_col = -1;
     screen.terminal_attribute = -1;
 }
@@ -136,7 +143,7 @@ size_t digits(char* to, int n)
 }
 
 struct Sequence {
-    char bytes[48];
+    char bytes[64];
     size_t length = 0;
     void add(char c) { bytes[length++] = c; }
     void add(const char* s)
@@ -156,11 +163,63 @@ uint8_t attribute_of(uint32_t value)
     return static_cast<uint8_t>(value >> 24);
 }
 
-size_t glyph(uint32_t character, char* to)
+// The VT100 line-drawing byte for a glyph of the frame, or 0.
+char vt100_line(uint8_t code)
 {
+    switch (code) {
+    case 0xC9: return 'l';
+    case 0xBB: return 'k';
+    case 0xC8: return 'm';
+    case 0xBC: return 'j';
+    case 0xCD:
+    case 0xC4: return 'q';
+    case 0xBA: return 'x';
+    case 0xB1: return 'a';
+    default: return 0;
+    }
+}
+
+// The bytes that show a character; `line_drawn` where they are meant for
+// the terminal's line-drawing set.
+size_t glyph(uint32_t character, char* to, bool& line_drawn)
+{
+    line_drawn = false;
     if (character & unicode_character)
         return encode_utf8(character & 0x1FFFFF, to);
-    return encode_utf8(cp437_to_unicode[character & 0xFF], to);
+    if (character & local_character)
+        return static_cast<size_t>(local_bytes(character, to));
+    const uint8_t code = character & 0xFF;
+    const uint8_t stand_in = ascii_frame_glyph(code);
+    if (screen.frame == FrameGlyphs::unicode || stand_in == 0)
+        return encode_utf8(cp437_to_unicode[code], to);
+    const char line = screen.frame == FrameGlyphs::line_drawing
+                          ? screen.line_drawing.glyphs[static_cast<uint8_t>(vt100_line(code))]
+                          : 0;
+    line_drawn = line != 0;
+    to[0] = line_drawn ? line : static_cast<char>(stand_in);
+    return 1;
+}
+
+void emit_text(const char* text)
+{
+    size_t length = 0;
+    while (text[length] != '\0')
+        ++length;
+    emit(text, length);
+}
+
+// Into the line-drawing set or out of it, where the terminal is not yet.
+void line_drawing_mode(bool on)
+{
+    if (on == screen.in_line_drawing)
+        return;
+    if (on && !screen.line_drawing_enabled) {
+        emit_text(screen.line_drawing.enable);
+        screen.line_drawing_enabled = true;
+    }
+    emit_text(on ? screen.line_drawing.start : screen.line_drawing.end);
+    screen.in_line_drawing = on;
+    screen.line_drawing_used = screen.line_drawing_used || on;
 }
 
 // The cheapest way from where the terminal's cursor is to (row, col).
@@ -189,15 +248,17 @@ void move_to(int row, int col)
             // Re-sending a few known cells in the current colours can beat a jump.
             char run[4 * 4];
             size_t cost = 0;
-            bool known = col - screen.terminal_col <= 4;
+            bool known = col - screen.terminal_col <= 4 && !screen.in_line_drawing;
             for (int c = screen.terminal_col; c < col && known; ++c) {
                 const Cell& cell = cells[row][c];
                 uint32_t character = character_of(cell.shown_value);
                 known = cell.shown &&
                         rendition(attribute_of(cell.shown_value)) == screen.terminal_attribute &&
                         !(character & (left_half | right_half)) && !cell.combined;
+                bool line_drawn = false;
                 if (known)
-                    cost += glyph(character, run + cost);
+                    cost += glyph(character, run + cost, line_drawn);
+                known = known && !line_drawn;
             }
             if (known && cost <= other.length && cost < best.length) {
                 emit(run, cost);
@@ -326,9 +387,13 @@ void show_cell(int row, int col, Shape shape)
     set_attribute(attribute_of(cell.value));
     char bytes[4];
     if (shape == Shape::blank) {
-        emit(" ", 1);
+        emit(" ", 1);  // a blank in every set
     } else {
-        emit(bytes, glyph(character_of(cell.value) & ~left_half, bytes));
+        bool line_drawn;
+        size_t length = glyph(character_of(cell.value) & ~left_half, bytes, line_drawn);
+        if (!(length == 1 && bytes[0] == ' '))
+            line_drawing_mode(line_drawn);
+        emit(bytes, length);
         if (cell.combined)
             emit(combining[row][col].bytes, static_cast<size_t>(combining[row][col].length));
     }
@@ -392,6 +457,7 @@ void send_screen(int row, int col)
     }
     for (int i = 0; i < count; ++i)
         flush_row(order[i]);
+    line_drawing_mode(false);  // no wait finds the terminal in it
     if (on_screen(row, col))
         move_to(row, col);
     send_output();
@@ -461,6 +527,42 @@ void use_screen_descriptor(int fd, bool colours)
     screen.without_colour = !colours;
 }
 
+void use_frame_glyphs(FrameGlyphs frame, const LineDrawing& line_drawing)
+{
+    screen.frame = frame;
+    screen.line_drawing = line_drawing;
+    if (frame == FrameGlyphs::line_drawing && !draws_lines(line_drawing))
+        screen.frame = FrameGlyphs::ascii;
+}
+
+bool ask_frame_width()
+{
+    if (screen.tty < 0 || !screen.drawn)
+        return false;
+    for (int r = 1; r < screen.rows; ++r) {
+        if (!screen.row_written[r])
+            continue;
+        int c = screen.written_from[r];
+        if (c + 2 >= screen.cols || !cells[r][c].written || !cells[r][c + 1].written)
+            continue;
+        static const char question[] = "\xe2\x95\x90\033[6n\033[c";  // a double line
+        move_to(r, c);
+        emit(question, sizeof question - 1);
+        send_output();
+        screen.terminal_row = screen.terminal_col = -1;  // the reply tells, but is not waited for
+        screen.width_asked_col = c;
+        return true;
+    }
+    return false;
+}
+
+void frame_width_answered(int column)
+{
+    if (screen.width_asked_col >= 0 && column - 1 - screen.width_asked_col >= 2 &&
+        screen.frame == FrameGlyphs::unicode)
+        screen.frame = FrameGlyphs::ascii;
+}
+
 void set_screen_size(int rows_now, int cols_now)
 {
     screen.rows = rows_now < side ? rows_now : side;
@@ -505,6 +607,7 @@ void release_screen()
     if (!screen.drawn)
         return;
     send_screen(screen.cursor_row, screen.cursor_col);
+    screen.line_drawing_used = false;
     if (screen.mouse_reported) {
         emit(mouse_off, sizeof mouse_off - 1);
         screen.mouse_reported = 0;
@@ -528,6 +631,8 @@ void release_screen_at_once()
     Sequence last;
     if (screen.mouse_reported)
         last.add(mouse_off);
+    if (screen.line_drawing_used)
+        last.add(screen.line_drawing.end);
     if (screen.coloured)
         last.add(reset);
     if (screen.choice_marked) {

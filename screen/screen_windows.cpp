@@ -22,6 +22,7 @@ bool choice_marked = false;  // the console's cursor may wait on the choice
 bool without_colour = false;
 int box_attribute = -1;
 int plain = 0x07;
+bool ascii_frame = false;
 // A line feed after the cursor's last place, at the release.
 bool line_feed_at_end = false;
 
@@ -59,6 +60,11 @@ void use_screen_console(HANDLE console)
         plain = info.wAttributes & 0xFF;
     }
     without_colour = no_colour_asked(getenv("NO_COLOR"));
+}
+
+void use_ascii_frame()
+{
+    ascii_frame = true;
 }
 
 // The console scrolls where the cursor is on the window's last row.
@@ -138,7 +144,9 @@ void put_cell(uint32_t character, int attribute)
     value.Attributes = WORD(attribute);  // the console's colour bits are the PC's
     uint32_t code_point = character & 0x1FFFFF;
     if (!(character & unicode_character)) {
-        value.Char.UnicodeChar = WCHAR(cp437_to_unicode[character & 0xFF]);
+        uint8_t code = character & 0xFF;
+        uint8_t stand_in = ascii_frame ? ascii_frame_glyph(code) : 0;
+        value.Char.UnicodeChar = stand_in != 0 ? WCHAR(stand_in) : WCHAR(cp437_to_unicode[code]);
     } else if (character & left_half) {
         bool fits = cell.Left < screen.Right;
         value.Attributes |= fits ? COMMON_LVB_LEADING_BYTE : 0;

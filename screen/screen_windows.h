@@ -5,6 +5,8 @@
 // The text screen on the console's output `console`, the part of its buffer
 // that the window shows.
 void use_screen_console(HANDLE console);
+// From here on the frame, shadow and separator are drawn in ASCII.
+void use_ascii_frame();
 // The console's cursor back where set_cursor parked it, once the choice was
 // marked.
 void release_screen();

@@ -17,6 +17,8 @@ TerminalFacts read_terminal_facts()
     facts.colours = !no_colour_asked(getenv("NO_COLOR")) &&
                     (!found || entry.generic || entry.hard_copy || entry.colours > 1);
     facts.addresses_cursor = !dumb && (!found || entry.addresses_cursor);
+    if (found)
+        facts.line_drawing = entry.line_drawing;
     return facts;
 }
 

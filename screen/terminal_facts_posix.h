@@ -1,4 +1,5 @@
 #pragma once
+#include "screen/terminfo_posix.h"
 
 // What the terminal named by TERM can show, from its terminfo entry; a
 // malformed entry counts as none.
@@ -12,6 +13,9 @@ struct TerminalFacts {
     // box needs: not where TERM is "dumb". Without an entry (TERM unset, or
     // unknown here) it is taken to, as most can.
     bool addresses_cursor;
+    // Its line-drawing set, for a frame where the texts cannot be UTF-8:
+    // none without an entry.
+    LineDrawing line_drawing;
 };
 
 // Looks the entry up and reads it now.

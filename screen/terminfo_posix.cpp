@@ -15,6 +15,10 @@ constexpr size_t generic_boolean = 6;
 constexpr size_t hard_copy_boolean = 7;
 constexpr size_t colours_number = 13;
 constexpr size_t cursor_address_string = 10;
+constexpr size_t enter_line_drawing_string = 25;    // smacs
+constexpr size_t exit_line_drawing_string = 38;     // rmacs
+constexpr size_t line_drawing_map_string = 146;     // acsc
+constexpr size_t enable_line_drawing_string = 155;  // enacs
 
 // An entry is a few KiB; anything larger is not one, and a cap keeps a
 // stray huge file from being read at all.
@@ -31,7 +35,50 @@ int32_t long_at(const uint8_t* bytes)
                                 uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24);
 }
 
+// The string capability `index`, or nullptr where absent or not ended
+// within the table.
+const char* string_at(const uint8_t* bytes, size_t strings, size_t strings_at, size_t table_at,
+                      size_t table_size, size_t index)
+{
+    if (strings <= index)
+        return nullptr;
+    int16_t offset = short_at(bytes + strings_at + 2 * index);
+    if (offset < 0 || static_cast<size_t>(offset) >= table_size ||
+        memchr(bytes + table_at + offset, '\0', table_size - static_cast<size_t>(offset)) ==
+            nullptr)
+        return nullptr;
+    return reinterpret_cast<const char*>(bytes + table_at + offset);
+}
+
+// Copies a control string without its delays; one too long for `to` is none.
+template <size_t size>
+void copy_control(const char* from, char (&to)[size])
+{
+    to[0] = '\0';
+    if (from == nullptr)
+        return;
+    size_t used = 0;
+    for (const char* c = from; *c != '\0'; ++c) {
+        if (c[0] == '$' && c[1] == '<' && strchr(c, '>') != nullptr) {
+            c = strchr(c, '>');
+            continue;
+        }
+        if (used + 1 == size) {
+            to[0] = '\0';
+            return;
+        }
+        to[used++] = *c;
+    }
+    to[used] = '\0';
+}
+
 }  // namespace
+
+bool draws_lines(const LineDrawing& line_drawing)
+{
+    return line_drawing.start[0] != '\0' && line_drawing.end[0] != '\0' &&
+           (line_drawing.glyphs[uint8_t{'q'}] != 0 || line_drawing.glyphs[uint8_t{'x'}] != 0);
+}
 
 bool parse_terminfo(const uint8_t* bytes, size_t size, TerminfoFacts& facts)
 {
@@ -73,13 +120,18 @@ bool parse_terminfo(const uint8_t* bytes, size_t size, TerminfoFacts& facts)
         int32_t colours = number_size == 2 ? short_at(number) : long_at(number);
         read.colours = colours < 0 ? -1 : colours;  // -2: cancelled
     }
-    if (strings > cursor_address_string) {
-        int16_t offset = short_at(bytes + strings_at + 2 * cursor_address_string);
-        // Present only where its text ends within the table.
-        read.addresses_cursor = offset >= 0 && static_cast<size_t>(offset) < table_size &&
-                                memchr(bytes + table_at + offset, '\0',
-                                       table_size - static_cast<size_t>(offset)) != nullptr;
-    }
+    // Each present only where its text ends within the table.
+    auto string = [&](size_t index) {
+        return string_at(bytes, strings, strings_at, table_at, table_size, index);
+    };
+    read.addresses_cursor = string(cursor_address_string) != nullptr;
+    copy_control(string(enter_line_drawing_string), read.line_drawing.start);
+    copy_control(string(exit_line_drawing_string), read.line_drawing.end);
+    copy_control(string(enable_line_drawing_string), read.line_drawing.enable);
+    if (const char* map = string(line_drawing_map_string))
+        for (; map[0] != '\0' && map[1] != '\0'; map += 2)
+            if (static_cast<unsigned char>(map[0]) < 128)
+                read.line_drawing.glyphs[static_cast<unsigned char>(map[0])] = map[1];
     facts = read;
     return true;
 }

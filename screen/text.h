@@ -1,4 +1,5 @@
 #pragma once
+#include "screen/character_set.h"
 
 // The widest text a box frames: with a blank and a border on each side it
 // makes the widest box, 255 cells.
@@ -16,3 +17,10 @@ void put_text(int row, int col, int attribute, const char* text);
 // shows it: every character as put_text shows it in the box, but whole,
 // however wide.
 void write_plain_text(const char* text);
+
+// The bytes texts come in and are sent as: UTF-8 until told otherwise
+// (POSIX, from the locale). In any other set a text is shown byte for byte
+// in that set, one cell a byte or two for a pair; control bytes (and in
+// single_byte sets 80h-9Fh), and what is not a character of the set, show
+// as '?'.
+void set_text_character_set(CharacterSet set);

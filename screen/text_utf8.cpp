@@ -51,9 +51,95 @@ int combining_length_at(const unsigned char* s)
     return length > 0 && shown && character_width(code_point) == 0 ? length : 0;
 }
 
+CharacterSet texts_set = CharacterSet::utf8;
+
+bool within(unsigned char byte, unsigned char first, unsigned char last)
+{
+    return byte >= first && byte <= last;
+}
+
+// The bytes a character of a two-byte set takes at `s`, and its cells;
+// 0 bytes where it is none. A trail byte is never NUL, so the text's end
+// is never read past.
+int pair_length(const unsigned char* s, int& width)
+{
+    width = 2;
+    switch (texts_set) {
+    case CharacterSet::euc_jp:
+        if (s[0] == 0x8E && within(s[1], 0xA1, 0xDF)) {
+            width = 1;  // a half-width kana
+            return 2;
+        }
+        [[fallthrough]];
+    case CharacterSet::euc: return within(s[0], 0xA1, 0xFE) && within(s[1], 0xA1, 0xFE) ? 2 : 0;
+    case CharacterSet::gbk:
+        return within(s[0], 0x81, 0xFE) && within(s[1], 0x40, 0xFE) && s[1] != 0x7F ? 2 : 0;
+    case CharacterSet::big5:
+        return within(s[0], 0x81, 0xFE) && (within(s[1], 0x40, 0x7E) || within(s[1], 0xA1, 0xFE))
+                   ? 2
+                   : 0;
+    case CharacterSet::shift_jis:
+        return (within(s[0], 0x81, 0x9F) || within(s[0], 0xE0, 0xFC)) && within(s[1], 0x40, 0xFC) &&
+                       s[1] != 0x7F
+                   ? 2
+                   : 0;
+    default: return 0;
+    }
+}
+
+// A character of a set that is not UTF-8: its byte or bytes as they are,
+// else '?' for the one byte.
+const char* next_local_character(const char* text, Character& c)
+{
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    c = Character{unicode_character | '?', 1, text + 1, 0};
+    if (s[0] >= 0x20 && s[0] < 0x7F) {
+        c.cell = unicode_character | s[0];
+        return text + 1;
+    }
+    if (s[0] < 0x80)
+        return text + 1;  // C0 and DEL
+    switch (texts_set) {
+    case CharacterSet::single_byte:
+        if (s[0] >= 0xA0)
+            c.cell = local_character | s[0];
+        return text + 1;
+    case CharacterSet::eight_bit: c.cell = local_character | s[0]; return text + 1;
+    case CharacterSet::shift_jis:
+        if (within(s[0], 0xA1, 0xDF)) {
+            c.cell = local_character | s[0];  // a half-width kana
+            return text + 1;
+        }
+        break;
+    case CharacterSet::euc_jp:
+        // The third plane's characters, which few fonts have: one '?'.
+        if (s[0] == 0x8F && within(s[1], 0xA1, 0xFE) && within(s[2], 0xA1, 0xFE))
+            return text + 3;
+        break;
+    case CharacterSet::gbk:
+        // GB18030's four-byte characters, of no width known here: one '?'.
+        if (within(s[0], 0x81, 0xFE) && within(s[1], 0x30, 0x39) && within(s[2], 0x81, 0xFE) &&
+            within(s[3], 0x30, 0x39))
+            return text + 4;
+        break;
+    default: break;
+    }
+    int width;
+    int length = pair_length(s, width);
+    if (length == 0)
+        return text + 1;
+    c.cell = local_character | local_pair | static_cast<uint32_t>(s[0] << 8 | s[1]) |
+             (width == 2 ? left_half : 0);
+    c.width = width;
+    c.combining = text + length;
+    return text + length;
+}
+
 // Reads the character at `text` and the zero-width ones after it; returns what follows.
 const char* next_character(const char* text, Character& c)
 {
+    if (texts_set != CharacterSet::utf8)
+        return next_local_character(text, c);
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     if (s[0] >= 0x20 && s[0] < 0x7F && s[1] < 0x80) {
         c = Character{unicode_character | s[0], 1, text + 1, 0};  // ASCII: nothing combines
@@ -88,6 +174,11 @@ const char* next_character(const char* text, Character& c)
 }
 
 }  // namespace
+
+void set_text_character_set(CharacterSet set)
+{
+    texts_set = set;
+}
 
 int text_width(const char* text)
 {
@@ -137,6 +228,10 @@ void write_plain_text(const char* text)
         if (used + 4 + static_cast<size_t>(c.combining_length) > sizeof bytes) {
             write_lines(bytes, used);
             used = 0;
+        }
+        if (!(c.cell & unicode_character) && (c.cell & local_character)) {
+            used += static_cast<size_t>(local_bytes(c.cell, bytes + used));
+            continue;
         }
         uint32_t code_point =
             c.cell & unicode_character ? c.cell & 0x1FFFFF : cp437_to_unicode[c.cell & 0xFF];

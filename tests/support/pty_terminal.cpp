@@ -209,7 +209,15 @@ PtyTerminal::~PtyTerminal()
 void PtyTerminal::on_emulator_output(const char* bytes, size_t length, void* self)
 {
     // The emulator's answers to queries go back as if typed.
-    write_all(static_cast<PtyTerminal*>(self)->master_, std::string(bytes, length));
+    auto* terminal = static_cast<PtyTerminal*>(self);
+    std::string answer(bytes, length);
+    write_all(terminal->master_, terminal->answer_ ? terminal->answer_(answer) : answer);
+}
+
+int PtyTerminal::unread_input() const
+{
+    int count = 0;
+    return ioctl(slave_, FIONREAD, &count) == 0 ? count : -1;
 }
 
 int PtyTerminal::on_termprop(VTermProp prop, VTermValue* value, void* self)

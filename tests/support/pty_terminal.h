@@ -82,6 +82,16 @@ public:
     // cursor at the top left: whatever the last one got, it shows no more.
     void new_emulator();
 
+    // The emulator's answers to the program's queries (position reports,
+    // identification) go back through `answer`: changed, delayed into
+    // nothing (an empty string), or with keys among them.
+    void answer_with(std::function<std::string(const std::string&)> answer)
+    {
+        answer_ = std::move(answer);
+    }
+    // Bytes typed or answered that nobody read: what the next reader would get.
+    int unread_input() const;
+
     // The terminal stops taking the program's output, as a frozen or
     // flow-controlled one does; it takes it again once the program ended.
     void stop_reading() { reading_ = false; }
@@ -157,6 +167,7 @@ private:
     bool syncing_ = false;
     bool synced_ = false;
     std::string report_bytes_;
+    std::function<std::string(const std::string&)> answer_;
     termios termios_before_{};
     termios termios_after_{};
 };

@@ -379,6 +379,8 @@ TEST(PlainText, ShowsEveryCharacterAsTheBoxDoesAndWhole)
         {"longer than any box", std::string(600, 'w'), std::string(600, 'w')},
         {"wide beyond any box", std::string(300, 'x') + "\xe6\x97\xa5",
          std::string(300, 'x') + "\xe6\x97\xa5"},
+        // Its code point has the bit that marks a byte of a locale's own set.
+        {"the last plane", "\xf4\x8f\xbb\xbf", "\xf4\x8f\xbb\xbf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "input/script_settings.h"
 #include "tests/unit/fake_environment.h"
 
@@ -166,6 +168,103 @@ TEST(ScriptSettings, AccessibleUnsaidFollowsThePlatform)
         EXPECT_EQ(lines_asked_for(c.platform), c.lines) << c.platform;
     }
     fake_environment::clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptSettings, FrameIsAsciiUnicodeOrLeftToTheTerminal)
+{
+    const struct {
+        const char* text;
+        FrameAsked frame;
+    } cases[] = {
+        {nullptr, FrameAsked::automatic},  {"", FrameAsked::automatic},
+        {"ascii", FrameAsked::ascii},      {"unicode", FrameAsked::unicode},
+        {"ASCII", FrameAsked::automatic},  {"asciix", FrameAsked::automatic},
+        {"ascii ", FrameAsked::automatic}, {"utf8", FrameAsked::automatic},
+        {"unicod", FrameAsked::automatic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
+        EXPECT_EQ(frame_from(c.text), c.frame);
+    }
+}
+
+TEST(ScriptSettings, CharacterSetIsTheLocalesFirstSetOne)
+{
+    using S = CharacterSet;
+    const struct {
+        const char* lc_all;
+        const char* lc_ctype;
+        const char* lang;
+        CharacterSet set;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, S::utf8},
+        {"", "", "", S::utf8},
+        {nullptr, nullptr, "C", S::utf8},
+        {nullptr, nullptr, "POSIX", S::utf8},
+        {nullptr, nullptr, "en_US", S::utf8},  // no set in the name
+        {nullptr, nullptr, "C.UTF-8", S::utf8},
+        {nullptr, nullptr, "de_DE.utf8", S::utf8},
+        {nullptr, nullptr, "de_DE.UTF-8@euro", S::utf8},
+        {nullptr, nullptr, "en_US.ISO-8859-1", S::single_byte},
+        {nullptr, nullptr, "de_DE.iso885915@euro", S::single_byte},
+        {nullptr, nullptr, "ru_RU.KOI8-R", S::eight_bit},
+        {nullptr, nullptr, "uk_UA.koi8u", S::eight_bit},
+        {nullptr, nullptr, "ru_RU.CP1251", S::eight_bit},
+        {nullptr, nullptr, "ja_JP.EUC-JP", S::euc_jp},
+        {nullptr, nullptr, "ja_JP.eucJP", S::euc_jp},
+        {nullptr, nullptr, "ko_KR.EUC-KR", S::euc},
+        {nullptr, nullptr, "zh_CN.GB2312", S::euc},
+        {nullptr, nullptr, "zh_CN.GBK", S::gbk},
+        {nullptr, nullptr, "zh_CN.GB18030", S::gbk},
+        {nullptr, nullptr, "zh_TW.BIG5", S::big5},
+        {nullptr, nullptr, "zh_HK.BIG5-HKSCS", S::big5},
+        {nullptr, nullptr, "ja_JP.SJIS", S::shift_jis},
+        {nullptr, nullptr, "ja_JP.Shift_JIS", S::shift_jis},
+        {nullptr, nullptr, "th_TH.TIS-620", S::single_byte},  // not known here
+        {nullptr, nullptr, "xx.", S::single_byte},
+        {"en_US.UTF-8", "ru_RU.KOI8-R", "en_US.ISO-8859-1", S::utf8},
+        {"", "ru_RU.KOI8-R", "en_US.UTF-8", S::eight_bit},
+        {nullptr, "", "en_US.ISO-8859-1", S::single_byte},
+        {"C", nullptr, "ru_RU.KOI8-R", S::utf8},
+        {"POSIX", "ja_JP.EUC-JP", nullptr, S::utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " +
+                     (c.lc_ctype ? c.lc_ctype : "-") + " " + (c.lang ? c.lang : "-"));
+        EXPECT_EQ(character_set_from(c.lc_all, c.lc_ctype, c.lang), c.set);
+    }
+}
+
+TEST(ScriptSettings, EastAsianIsTheLanguageOfTheLocaleThatCounts)
+{
+    const struct {
+        const char* lc_all;
+        const char* lc_ctype;
+        const char* lang;
+        bool east_asian;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false},
+        {nullptr, nullptr, "ja_JP.UTF-8", true},
+        {nullptr, nullptr, "zh_CN.UTF-8", true},
+        {nullptr, nullptr, "zh_TW", true},
+        {nullptr, nullptr, "ko_KR.UTF-8", true},
+        {nullptr, nullptr, "ja", true},
+        {nullptr, nullptr, "jam_JM.UTF-8", false},  // another language
+        {nullptr, nullptr, "en_US.UTF-8", false},
+        {nullptr, nullptr, "C", false},
+        {"en_US.UTF-8", nullptr, "ja_JP.UTF-8", false},
+        {"", "ko_KR.UTF-8", "en_US.UTF-8", true},
+        {"C.UTF-8", "ja_JP.UTF-8", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " +
+                     (c.lc_ctype ? c.lc_ctype : "-") + " " + (c.lang ? c.lang : "-"));
+        EXPECT_EQ(east_asian_from(c.lc_all, c.lc_ctype, c.lang), c.east_asian);
+    }
 }
 
 }  // namespace

@@ -425,3 +425,52 @@ TEST_F(TerminfoLookup, ColoursAndCursorFromTerm)
 }
 
 }  // namespace
+
+// The line-drawing set as real entries give it, and made to order: delays
+// left out, a string too long for its place none.
+TEST(TerminfoReader, ReadsTheLineDrawingSet)
+{
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        const char* enable;
+        char corner;  // acsc's byte for VT100's 'l'
+        bool draws;
+    } cases[] = {
+        {"xterm-256color", "\x1b(0", "\x1b(B", "", 'l', true},
+        {"xterm-mono", "\x0e", "\x0f", "\x1b)0", 'l', true},
+        {"linux", "\x0e", "\x0f", "\x1b)0", 'l', true},
+        {"dumb", "", "", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = real_entry(c.name);
+        TerminfoFacts facts;
+        ASSERT_TRUE(parse_terminfo(bytes.data(), bytes.size(), facts)) << c.name;
+        EXPECT_STREQ(facts.line_drawing.start, c.start) << c.name;
+        EXPECT_STREQ(facts.line_drawing.end, c.end) << c.name;
+        EXPECT_STREQ(facts.line_drawing.enable, c.enable) << c.name;
+        EXPECT_EQ(facts.line_drawing.glyphs[uint8_t{'l'}], c.corner) << c.name;
+        EXPECT_EQ(draws_lines(facts.line_drawing), c.draws) << c.name;
+    }
+
+    Entry e;
+    e.strings.resize(156, -1);
+    const std::string smacs = "\x1b(0$<5/>", rmacs = "\x0f", acsc = "qQxX";
+    const std::string enacs(40, 'e');  // longer than any real one
+    e.table = smacs + '\0' + rmacs + '\0' + acsc + '\0' + enacs + '\0';
+    e.strings[25] = 0;
+    e.strings[38] = static_cast<int16_t>(smacs.size() + 1);
+    e.strings[146] = static_cast<int16_t>(smacs.size() + rmacs.size() + 2);
+    e.strings[155] = static_cast<int16_t>(smacs.size() + rmacs.size() + acsc.size() + 3);
+    Bytes bytes = compiled(e);
+    TerminfoFacts facts;
+    ASSERT_TRUE(parse_terminfo(bytes.data(), bytes.size(), facts));
+    EXPECT_STREQ(facts.line_drawing.start, "\x1b(0");
+    EXPECT_STREQ(facts.line_drawing.end, "\x0f");
+    EXPECT_STREQ(facts.line_drawing.enable, "");
+    EXPECT_EQ(facts.line_drawing.glyphs[uint8_t{'q'}], 'Q');
+    EXPECT_EQ(facts.line_drawing.glyphs[uint8_t{'x'}], 'X');
+    EXPECT_EQ(facts.line_drawing.glyphs[uint8_t{'l'}], 0);
+    EXPECT_TRUE(draws_lines(facts.line_drawing));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -134,6 +135,63 @@ TEST(Text, LongTextsAreCutTo251Cells)
             EXPECT_EQ(row_text(0, 249, 252), c.last_cells) << c.text.size();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts in a locale's set that is not UTF-8: each byte or pair as it is in
+// the cells it takes, and '?' for what must not reach the terminal.
+TEST(Text, LocalSetsShowTheTextsOwnBytes)
+{
+    constexpr uint32_t q = unicode_character | '?';
+    auto byte = [](uint32_t b) { return local_character | b; };
+    auto wide = [](uint32_t pair) { return local_character | local_pair | left_half | pair; };
+    auto second = [](uint32_t pair) { return local_character | local_pair | right_half | pair; };
+    auto narrow = [](uint32_t pair) { return local_character | local_pair | pair; };
+    using S = CharacterSet;
+    const struct {
+        const char* name;
+        CharacterSet set;
+        std::string text;
+        std::vector<uint32_t> cells;  // from column 0
+    } cases[] = {
+        {"Latin1",
+         S::single_byte,
+         "W\xe4hle",
+         {unicode_character | 'W', byte(0xE4), unicode_character | 'h', unicode_character | 'l',
+          unicode_character | 'e'}},
+        {"Latin1Controls", S::single_byte, "\x01\x1b\x7f\x85\x9f\xa0", {q, q, q, q, q, byte(0xA0)}},
+        {"Koi8C1IsLetters",
+         S::eight_bit,
+         "\x85\x9f\xc1\x1b",
+         {byte(0x85), byte(0x9F), byte(0xC1), q}},
+        {"EucJp", S::euc_jp, "\xa4\xa2x", {wide(0xA4A2), second(0xA4A2), unicode_character | 'x'}},
+        {"EucJpHalfWidthKana", S::euc_jp, "\x8e\xb1", {narrow(0x8EB1)}},
+        {"EucJpThirdPlane", S::euc_jp, "\x8f\xb0\xa1x", {q, unicode_character | 'x'}},
+        {"EucJpLoneLead", S::euc_jp, "\xa4x\xa4", {q, unicode_character | 'x', q}},
+        {"EucKrC1", S::euc, "\x85\xb0\xa1", {q, wide(0xB0A1), second(0xB0A1)}},
+        {"GbkTrailBelow80", S::gbk, "\x81\x40", {wide(0x8140), second(0x8140)}},
+        {"Gb18030FourBytes", S::gbk, "\x81\x30\x81\x30!", {q, unicode_character | '!'}},
+        {"Big5", S::big5, "\xa4\x40\xa4\x7f", {wide(0xA440), second(0xA440), q, q}},
+        {"ShiftJis",
+         S::shift_jis,
+         "\x82\xa0\xb1\x1b",
+         {wide(0x82A0), second(0x82A0), byte(0xB1), q}},
+        {"ShiftJisLoneLead", S::shift_jis, "\x82", {q}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_text_character_set(c.set);
+        fake_screen::reset();
+        put_text(0, 0, 0x1E, c.text.c_str());
+        EXPECT_EQ(text_width(c.text.c_str()), static_cast<int>(c.cells.size()));
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(fake_screen::character(0, static_cast<int>(i)), c.cells[i]) << "cell " << i;
+        EXPECT_EQ(fake_screen::cursor_col(), static_cast<int>(c.cells.size()) - 1);
+    }
+    set_text_character_set(CharacterSet::utf8);
 }
 
 }  // namespace

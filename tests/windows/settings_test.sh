@@ -44,4 +44,17 @@ send_keys Down Enter
 finish_case 60
 check_exit_code 2
 
+
+# PICKMENU_FRAME=ascii draws the frame, shadow and separator in ASCII; the
+# texts and the bar stay as they are. "unicode" and any other value: as ever.
+for entry in 'ascii|+----------+|############' 'unicode|╔══════════╗|▒▒▒▒▒▒▒▒▒▒▒▒' \
+    'other|╔══════════╗|▒▒▒▒▒▒▒▒▒▒▒▒'; do
+    IFS='|' read -r frame top shadow <<<"$entry"
+    run_case "PICKMENU_FRAME=$frame" "Pick one" "set \"PICKMENU_FRAME=$frame\" & $menu" Down Enter
+    check_exit_code 2
+    check "top border" "$(cells text 9 34 12)" "$top"
+    check "shadow row" "$(cells text 16 35 12)" "$shadow"
+    check "title" "$(cells text 10 36 8)" "Pick one"
+done
+
 report
