@@ -83,6 +83,14 @@ bool feed(uint8_t byte, DecodedKey& key)
     return true;
 }
 
+// Bytes that turned out to be keys, not a reply.
+void feed(const uint8_t* bytes, int count)
+{
+    DecodedKey key;
+    for (int i = 0; i < count; ++i)
+        feed(bytes[i], key);
+}
+
 void pause_ended()
 {
     DecodedKey key;

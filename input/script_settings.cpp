@@ -172,7 +172,7 @@ bool switched_on(const char* text)
 
 bool below_asked(const char* text)
 {
-    return text != nullptr && is_word(text, "below");
+    return text != nullptr && is_word(trimmed(text), "below");
 }
 
 int escape_pause_from(const char* text)
@@ -210,9 +210,9 @@ bool lines_asked_for(bool otherwise)
 
 FrameAsked frame_from(const char* text)
 {
-    if (text != nullptr && same(text, "ascii"))
+    if (text != nullptr && is_word(trimmed(text), "ascii"))
         return FrameAsked::ascii;
-    if (text != nullptr && same(text, "unicode"))
+    if (text != nullptr && is_word(trimmed(text), "unicode"))
         return FrameAsked::unicode;
     return FrameAsked::automatic;
 }

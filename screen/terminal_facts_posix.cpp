@@ -22,14 +22,20 @@ TerminalFacts read_terminal_facts()
     return facts;
 }
 
+namespace {
+
+// At file level, where it needs no guard: the musl build has no C++
+// run-time for a guarded static.
+bool facts_read = false;
+TerminalFacts facts;
+
+}  // namespace
+
 const TerminalFacts& terminal_facts()
 {
-    // A plain flag, no guarded static: the musl build has no C++ run-time for one.
-    static bool read = false;
-    static TerminalFacts facts;
-    if (!read) {
+    if (!facts_read) {
         facts = read_terminal_facts();
-        read = true;
+        facts_read = true;
     }
     return facts;
 }

@@ -132,16 +132,16 @@ TEST(ScriptSettings, SwitchIsOnForAnyValueButEmpty0FalseNoAndOff)
     }
 }
 
-// PICKMENU_CURSOR.
+// PICKMENU_CURSOR, its blanks around it ignored as every setting's.
 TEST(ScriptSettings, BelowIsTheWordInAnyCase)
 {
     const struct {
         const char* text;
         bool below;
     } cases[] = {
-        {nullptr, false},  {"", false},     {"below", true},   {"BELOW", true},
-        {"Below", true},   {"belo", false}, {"belowx", false}, {"below ", false},
-        {" below", false}, {"1", false},    {"top", false},
+        {nullptr, false}, {"", false},     {"below", true},   {"BELOW", true},
+        {"Below", true},  {"belo", false}, {"belowx", false}, {"below ", true},
+        {" below", true}, {"1", false},    {"top", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
@@ -182,8 +182,8 @@ TEST(ScriptSettings, FrameIsAsciiUnicodeOrLeftToTheTerminal)
     } cases[] = {
         {nullptr, FrameAsked::automatic},  {"", FrameAsked::automatic},
         {"ascii", FrameAsked::ascii},      {"unicode", FrameAsked::unicode},
-        {"ASCII", FrameAsked::automatic},  {"asciix", FrameAsked::automatic},
-        {"ascii ", FrameAsked::automatic}, {"utf8", FrameAsked::automatic},
+        {"ASCII", FrameAsked::ascii},      {"asciix", FrameAsked::automatic},
+        {"ascii ", FrameAsked::ascii},     {"utf8", FrameAsked::automatic},
         {"unicod", FrameAsked::automatic},
     };
     for (const auto& c : cases) {

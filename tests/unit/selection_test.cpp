@@ -401,7 +401,7 @@ TEST(Selection, TheCursorBelowTheShadowAtEveryWayOut)
         EXPECT_FALSE(fake_screen::line_fed_at_end());
     }
     Environment environment{{"PICKMENU_CURSOR", "below"}, {"PICKMENU_TIMEOUT", "5"}};
-    EXPECT_EQ(run_until(0, {{5, enter}}), 0);  // the time-out: box 9 to 14, shadow 15
+    EXPECT_EQ(run_until(0, {{6, enter}}), 0);  // the time-out: box 9 to 14, shadow 15
     EXPECT_EQ(fake_screen::cursor_row(), 16);
     EXPECT_EQ(fake_screen::cursor_col(), 0);
 }
