@@ -259,7 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (model.status == -3) {
         // The time-out came, or the keys ended: an answer they cut off counts.
-        bool timed_out = settings.time_out != no_time_out && now >= last_key_at + settings.time_out;
+        // The settings keep the usual time-out, counted from the last key.
+        bool timed_out = now >= last_key_at + usual_time_out;
         model.status = 0;
         if (!timed_out && (!model.answer.empty() || model.dropped > 0)) {
             model.submit();

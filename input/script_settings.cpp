@@ -23,7 +23,8 @@ Value trimmed(const char* text)
 }
 
 // Digits alone, at least one, up to `largest`: no sign, blank within or
-// unit, so a mistyped value is never half read.
+// unit, so a mistyped value is never half read, and `number` is left as
+// it was.
 bool whole_number(const char* text, uint32_t largest, uint32_t& number)
 {
     if (text == nullptr)
@@ -147,17 +148,11 @@ int16_t default_option_from(const char* text, uint8_t option_count)
     return static_cast<int16_t>(option);
 }
 
-clock_seconds time_out_from(const char* text)
+TimeOut time_out_from(const char* text)
 {
-    uint32_t seconds = 0;
-    if (!whole_number(text, longest_time_out, seconds))
-        return usual_time_out;
-    if (seconds == no_time_out)
-        return no_time_out;
-    // The clock counts whole seconds, and the first is under way when the
-    // bar is painted: one more of them, so that at least N pass (and fewer
-    // than N + 1), however far into its second the menu starts.
-    return static_cast<clock_seconds>(seconds + 1);
+    uint32_t seconds = usual_time_out;
+    bool asked = whole_number(text, longest_time_out, seconds);
+    return {static_cast<clock_seconds>(seconds), asked};
 }
 
 bool switched_on(const char* text)

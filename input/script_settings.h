@@ -12,17 +12,18 @@ constexpr clock_seconds usual_time_out = 300;
 constexpr clock_seconds longest_time_out = 86400;  // a day
 constexpr clock_seconds no_time_out = 0;
 
+// The time-out as the script asked for it, in the whole seconds told to the
+// user; the menu's loops count their clock's seconds from it.
+struct TimeOut {
+    clock_seconds seconds;  // 1 to longest_time_out, or no_time_out
+    bool asked;             // by PICKMENU_TIMEOUT, rather than the usual one
+};
+
 // PICKMENU_DEFAULT: the option the bar starts on, 1 to option_count; else 1.
 int16_t default_option_from(const char* text, uint8_t option_count);
-// PICKMENU_TIMEOUT: whole seconds N, 1 to longest_time_out, as N + 1 of the
-// clock's seconds to count; no_time_out for "0"; else usual_time_out.
-clock_seconds time_out_from(const char* text);
-// The whole seconds that a time-out of clock seconds stands for, as told to
-// the user: N for a script's N, 300 unset (a script's 299 counts alike).
-constexpr clock_seconds time_out_seconds(clock_seconds time_out)
-{
-    return time_out == no_time_out || time_out == usual_time_out ? time_out : time_out - 1;
-}
+// PICKMENU_TIMEOUT: whole seconds N, 1 to longest_time_out; no_time_out
+// for "0"; else the usual time-out.
+TimeOut time_out_from(const char* text);
 // PICKMENU_MOUSE, PICKMENU_NUMBERS, PICKMENU_FIT and ACCESSIBLE: on for
 // any value but the empty one, "0", "false", "no" and "off" in any case.
 bool switched_on(const char* text);
@@ -39,10 +40,10 @@ int escape_pause_from(const char* text);
 struct ScriptSettings {
     // The option the bar starts on, which a line-mode empty answer takes too.
     int16_t default_option = 1;
-    clock_seconds time_out = usual_time_out;  // or no_time_out
-    bool numbers = false;                     // each option's digit shown, and choosing it
-    bool fit = false;                         // the box moved wholly onto the screen
-    bool cursor_below = false;                // at the end, below the box rather than top left
+    TimeOut time_out = {usual_time_out, false};
+    bool numbers = false;       // each option's digit shown, and choosing it
+    bool fit = false;           // the box moved wholly onto the screen
+    bool cursor_below = false;  // at the end, below the box rather than top left
 };
 
 // The settings from the environment, for a menu of option_count options.

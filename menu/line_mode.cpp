@@ -5,6 +5,7 @@
 #include "input/language.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "menu/deadline.h"
 #include "menu/key_tables.h"
 #include "menu/words.h"
 #include "screen/lines.h"
@@ -90,12 +91,12 @@ void write_help(const Talk& talk, const ScriptSettings& settings, char* const* t
         {texts[settings.default_option], true});
     write_text(words.between);
     say(words.cancel);
-    if (settings.time_out == no_time_out) {
+    if (settings.time_out.seconds == no_time_out) {
         end_line();
         return;
     }
     // Minutes where they are whole, seconds otherwise.
-    clock_seconds seconds = time_out_seconds(settings.time_out);
+    clock_seconds seconds = settings.time_out.seconds;
     bool whole_minutes = seconds % 60 == 0;
     int32_t count = whole_minutes ? seconds / 60 : seconds;
     const char* const* forms = whole_minutes ? words.minutes : words.seconds;
@@ -291,13 +292,13 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
     write_prompt(talk);
 
     clock_seconds now = read_clock();
-    clock_seconds deadline = now + settings.time_out;
+    clock_seconds deadline = deadline_after(now, settings.time_out);
     Answer answer{};
     Mark mark;
     for (;;) {
         // As in the box, the deadline first; but each key starts the wait
         // again, so that nobody is cut off while answering.
-        if (settings.time_out != no_time_out && now >= deadline) {
+        if (settings.time_out.seconds != no_time_out && now >= deadline) {
             end_line();
             say(talk.words.time_up);
             end_line();
@@ -314,7 +315,7 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
         if (key_available()) {
             uint8_t first = read_key();
             uint8_t scan = first == 0 ? read_key() : 0;
-            deadline = now + settings.time_out;
+            deadline = deadline_after(now, settings.time_out);
             int status = 0;
             if (!mark_key(mark, first, scan) &&
                 take_key(talk, popup.option_count, settings.default_option, answer, first, scan,

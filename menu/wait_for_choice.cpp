@@ -3,6 +3,7 @@
 #include "input/keyboard.h"
 #include "input/scan_codes.h"
 #include "input/script_settings.h"
+#include "menu/deadline.h"
 #include "menu/key_tables.h"
 #include "popup/highlight.h"
 #include "popup/texts.h"
@@ -50,7 +51,7 @@ KeyEffect press_effect(const PopupLayout& popup, int16_t selected, uint8_t row, 
 int wait_for_choice(const PopupLayout& popup, const ScriptSettings& settings, char* const* texts)
 {
     clock_seconds now = read_clock();
-    const clock_seconds deadline = now + settings.time_out;
+    const clock_seconds deadline = deadline_after(now, settings.time_out);
     MenuState menu = {settings.default_option, settings.default_option};
     // Where the cursor stands on each option, found once rather than at
     // every key.
@@ -68,7 +69,7 @@ int wait_for_choice(const PopupLayout& popup, const ScriptSettings& settings, ch
         // The deadline before the keyboard: once it is reached no key is read
         // any more, so that a stream of keys can never hold the time-out off.
         // Input at its end gives up the same way.
-        if ((settings.time_out != no_time_out && now >= deadline) || keys_ended()) {
+        if ((settings.time_out.seconds != no_time_out && now >= deadline) || keys_ended()) {
             set_cursor(parked, 0);
             return 0;
         }

@@ -227,45 +227,88 @@ TEST_F(LineMode, EndOfInputEndsTheMenu)
     }
 }
 
+const std::string time_up = "\r\nTime is up.\r\n";
+
+// Keys typed at the seconds given, counted from the start reading.
+struct TimedRun {
+    const char* name;
+    std::vector<std::pair<int32_t, std::string>> keys_at;
+    int status;
+    std::string after_menu;
+    int32_t ended_at;
+};
+
+// The whole program over the fakes, lines wanted and the clock at 7000.
+void expect_timed_run(const TimedRun& run, const std::string& time = " Time limit: 5 minutes.")
+{
+    SCOPED_TRACE(run.name);
+    fake_screen::reset();
+    fake_keyboard::reset(7000);
+    fake_lines::reset(true);
+    for (const auto& key : run.keys_at)
+        fake_keyboard::type_after(key.first, key.second);
+    std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
+                                      "Title",    "Option1", "Option2", "Option3"};
+    std::vector<char*> argv = pointers_to(words);
+    EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), run.status);
+    EXPECT_EQ(fake_lines::written(), menu_lines(3, 1, time) + run.after_menu);
+    EXPECT_EQ(fake_keyboard::now(), 7000 + run.ended_at);
+}
+
 // The deadline comes before the keyboard, as in the box: an answer at 299
 // seconds counts, at 300 it is not read. But each key starts the wait
 // again, so that whoever is answering is not cut off.
 TEST_F(LineMode, GivesUpAfterTheTimeOutWithoutAKey)
 {
-    const std::string up = "\r\nTime is up.\r\n";
-    struct Case {
-        const char* name;
-        std::vector<std::pair<int32_t, std::string>> keys_at;
-        int status;
-        std::string after_menu;
-        int32_t ended_at;
-    } cases[] = {
-        {"no key", {}, 0, up, 300},
+    const TimedRun cases[] = {
+        {"no key", {}, 0, time_up, 300},
         {"an answer at 299", {{299, "2\r"}}, 2, "2\r\n", 299},
-        {"an answer at 300", {{300, "2\r"}}, 0, up, 300},
+        {"an answer at 300", {{300, "2\r"}}, 0, time_up, 300},
         {"a key at 100, the answer at 399", {{100, "2"}, {399, "\r"}}, 2, "2\r\n", 399},
-        {"a key at 100, the answer at 400", {{100, "2"}, {400, "\r"}}, 0, "2" + up, 400},
-        {"keys at 100, 200 and 299", {{100, "2"}, {200, "\b"}, {299, "3"}}, 0, "2\b \b3" + up, 599},
+        {"a key at 100, the answer at 400", {{100, "2"}, {400, "\r"}}, 0, "2" + time_up, 400},
+        {"keys at 100, 200 and 299",
+         {{100, "2"}, {200, "\b"}, {299, "3"}},
+         0,
+         "2\b \b3" + time_up,
+         599},
         {"a wrong answer starts it again",
          {{250, "7\r"}, {549, "1\r"}},
          1,
          "7\r\n" + wrong("7") + "1\r\n",
          549},
-        {"a wrong key too", {{250, std::string(1, '\0') + char(scan::up)}}, 0, "?" + up, 550},
+        {"a wrong key too", {{250, std::string(1, '\0') + char(scan::up)}}, 0, "?" + time_up, 550},
+    };
+    for (const TimedRun& c : cases)
+        expect_timed_run(c);
+}
+
+// A script's N counts N + 1 clock seconds, the start reading's second being
+// under way, from the start and again from each key; unset, 300 (above).
+TEST_F(LineMode, AScriptsTimeOutOfNCountsNPlus1ClockSeconds)
+{
+    struct Case {
+        const char* value;
+        std::string said;
+        int32_t seconds;  // of the clock
+    } cases[] = {
+        {"1", " Time limit: 1 second.", 2},
+        {"5", " Time limit: 5 seconds.", 6},
+        {"299", " Time limit: 299 seconds.", 300},
+        {"300", " Time limit: 5 minutes.", 301},
+        {"86400", " Time limit: 1440 minutes.", 86401},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fake_screen::reset();
-        fake_keyboard::reset(7000);
-        fake_lines::reset(true);
-        for (const auto& key : c.keys_at)
-            fake_keyboard::type_after(key.first, key.second);
-        std::vector<std::string> words = {"pickmenu", "12",      "40",      "1",      "14",
-                                          "Title",    "Option1", "Option2", "Option3"};
-        std::vector<char*> argv = pointers_to(words);
-        EXPECT_EQ(pickmenu_main(static_cast<int>(argv.size()), argv.data()), c.status);
-        EXPECT_EQ(fake_lines::written(), menu_lines(3) + c.after_menu);
-        EXPECT_EQ(fake_keyboard::now(), 7000 + c.ended_at);
+        SCOPED_TRACE(c.value);
+        fake_environment::set("PICKMENU_TIMEOUT", c.value);
+        const int32_t s = c.seconds;
+        const TimedRun runs[] = {
+            {"an answer a second before", {{s - 1, "2\r"}}, 2, "2\r\n", s - 1},
+            {"an answer at the deadline", {{s, "2\r"}}, 0, time_up, s},
+            {"after a key, a second before", {{1, "2"}, {s, "\r"}}, 2, "2\r\n", s},
+            {"after a key, at the deadline", {{1, "2"}, {s + 1, "\r"}}, 0, "2" + time_up, s + 1},
+        };
+        for (const TimedRun& run : runs)
+            expect_timed_run(run, c.said);
     }
 }
 
@@ -277,13 +320,10 @@ TEST_F(LineMode, SaysTheTimeOut)
         const char* value;
         std::string said;
     } cases[] = {
-        {"300", " Time limit: 5 minutes."},
-        {"60", " Time limit: 1 minute."},
-        {"1", " Time limit: 1 second."},
-        {"10", " Time limit: 10 seconds."},
-        {"61", " Time limit: 61 seconds."},
-        {"86400", " Time limit: 1440 minutes."},
-        {"0", ""},
+        {"300", " Time limit: 5 minutes."},      {"60", " Time limit: 1 minute."},
+        {"1", " Time limit: 1 second."},         {"10", " Time limit: 10 seconds."},
+        {"61", " Time limit: 61 seconds."},      {"299", " Time limit: 299 seconds."},
+        {"86400", " Time limit: 1440 minutes."}, {"0", ""},
         {"-5", " Time limit: 5 minutes."},
     };
     for (const Case& c : cases) {

@@ -47,21 +47,43 @@ TEST(ScriptSettings, DefaultOptionIsAnOptionOrOption1)
     }
 }
 
-TEST(ScriptSettings, TimeOutIsNPlus1ClockSecondsUpToADayOr300)
+TEST(ScriptSettings, TimeOutIsWholeSecondsUpToADayOrTheUsual300)
 {
     const struct {
         const char* text;
-        int seconds;  // of the clock: N + 1 for a time-out of N
+        int seconds;
+        bool asked;  // by the script, rather than the usual time-out
     } cases[] = {
-        {nullptr, 300}, {"", 300},    {"0", 0},         {"00", 0},      {"1", 2},
-        {"10", 11},     {"300", 301}, {"86400", 86401}, {"86401", 300}, {"4294967296", 300},
-        {"-1", 300},    {"+10", 300}, {" 10", 11},      {"10 ", 11},    {"10s", 300},
-        {"1.5", 300},   {"ten", 300}, {"0x10", 300},    {"\t2 ", 3},    {" 0 ", 0},
-        {"1 0", 300},   {"  ", 300},  {"2\r", 300},
+        {nullptr, 300, false},
+        {"", 300, false},
+        {"0", 0, true},
+        {"00", 0, true},
+        {"1", 1, true},
+        {"10", 10, true},
+        {"299", 299, true},
+        {"300", 300, true},
+        {"86400", 86400, true},
+        {"86401", 300, false},
+        {"4294967296", 300, false},
+        {"-1", 300, false},
+        {"+10", 300, false},
+        {" 10", 10, true},
+        {"10 ", 10, true},
+        {"10s", 300, false},
+        {"1.5", 300, false},
+        {"ten", 300, false},
+        {"0x10", 300, false},
+        {"\t2 ", 2, true},
+        {" 0 ", 0, true},
+        {"1 0", 300, false},
+        {"  ", 300, false},
+        {"2\r", 300, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text == nullptr ? "unset" : c.text);
-        EXPECT_EQ(time_out_from(c.text), c.seconds);
+        TimeOut time_out = time_out_from(c.text);
+        EXPECT_EQ(time_out.seconds, c.seconds);
+        EXPECT_EQ(time_out.asked, c.asked);
     }
 }
 
