@@ -161,18 +161,20 @@ const char* trimmed(const Answer& answer, AnswerText& to)
     return to;
 }
 
-constexpr int cancelled = -1, wrong = 0, blank = -2;
+// A wrong answer ends nothing; where the input ends on one, its 0 is the
+// status of no choice.
+constexpr int cancelled = -1, wrong = 0;
 
-// What the answer asks for: an option, cancelled, wrong, or blank (nothing
-// but blanks).
-int answer_meaning(const Answer& answer, int option_count)
+// The status the answer ends the menu with: an option (the start option for
+// nothing but blanks), cancelled, or wrong, on which the menu asks again.
+int answer_status(const Answer& answer, int option_count, int16_t default_option)
 {
     if (answer.dropped > 0)
         return wrong;
     AnswerText text;
     trimmed(answer, text);
     if (text[0] == '\0')
-        return blank;
+        return default_option;
     if ((text[0] | 0x20) == 'q' && text[1] == '\0')
         return cancelled;
     int value = 0;
@@ -240,9 +242,8 @@ bool take_key(const Talk& talk, uint8_t option_count, int16_t default_option, An
         return false;
     if (first == enter || first == line_feed) {
         answer.after_cr = first == enter;
-        int meaning = answer_meaning(answer, option_count);
-        status = meaning == blank ? default_option : meaning;
-        if (meaning != wrong)
+        status = answer_status(answer, option_count, default_option);
+        if (status != wrong)
             return true;
         AnswerText text;
         end_line();
@@ -307,10 +308,11 @@ int answer_by_lines(const PopupLayout& popup, const ScriptSettings& settings, ch
         if (keys_ended()) {
             // An answer that the input ends without a line end (a file made
             // by `set /p =2 <nul`) is submitted all the same.
-            int meaning =
-                nothing_typed(answer) ? wrong : answer_meaning(answer, popup.option_count);
+            int status = nothing_typed(answer)
+                             ? wrong
+                             : answer_status(answer, popup.option_count, settings.default_option);
             end_line();
-            return meaning == blank ? settings.default_option : meaning;
+            return status;
         }
         if (key_available()) {
             uint8_t first = read_key();
