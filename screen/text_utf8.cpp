@@ -315,6 +315,11 @@ int disputed_clusters(const char* const* texts, int text_count, Cluster* found, 
     int count_found = 0;
     for (int t = 0; t < text_count && texts_set == CharacterSet::utf8; ++t) {
         for (const char* text = texts[t]; *text != '\0';) {
+            if (static_cast<unsigned char>(text[0]) < 0x80 &&
+                static_cast<unsigned char>(text[1]) < 0x80) {
+                ++text;  // ASCII, with nothing after it to go with it
+                continue;
+            }
             Character c;
             const char* start = text;
             const unsigned char* after =
