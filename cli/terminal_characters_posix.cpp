@@ -3,6 +3,7 @@
 #include "cli/entry.h"
 #include "input/keyboard_posix.h"
 #include "input/script_settings.h"
+#include "popup/popup_layout.h"
 #include "screen/screen.h"
 #include "screen/screen_posix.h"
 #include "screen/terminal_facts_posix.h"
@@ -46,13 +47,16 @@ void ask_terminal_widths(int argc, char* const* argv)
                                            asked + frames, most_clusters_counted);
     if (count == 0)
         return;
-    PopupLayout box;
+    PopupLayout box, called;
     ScriptSettings settings;
     if (!place_box(box, settings, argc, argv))
         return;
-    // The five cells about the centre of the title's row lie inside the box
-    // however the terminal counts the texts: the narrowest is seven cells.
-    int row = box.top + 1, col = box.center_col - 2;
+    // The five cells about the centre the call names, on the title's row,
+    // lie inside the box however the terminal counts the texts (the
+    // narrowest box is seven cells), also where it is moved onto the screen:
+    // its rows do not depend on the texts' widths.
+    compute_layout(called, argc, argv);
+    int row = box.top + 1, col = called.center_col - 2;
     int rows, cols;
     screen_size(rows, cols);
     if (row < 1 || row >= rows || col < 0 || col + 4 >= cols || !terminal_may_be_asked())

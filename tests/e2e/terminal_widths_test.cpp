@@ -428,6 +428,51 @@ TEST(TextWidths, AWideFrameCountsTheTextsAmbiguousCharactersWide)
     EXPECT_TRUE(ends_with(terminal, "\r", 1));
 }
 
+// Where each cluster was shown: the cells of the position moves before
+// the clusters' questions.
+std::vector<std::pair<int, int>> question_places(const std::string& output)
+{
+    std::vector<std::pair<int, int>> places;
+    std::regex move("\x1b\\[([0-9]*)(;([0-9]+))?H[^\x1b]*\x1b\\[6n");
+    auto number = [](const std::ssub_match& digits) {
+        return digits.length() > 0 ? std::stoi(digits.str()) - 1 : 0;  // empty is 1
+    };
+    for (std::sregex_iterator m(output.begin(), output.end(), move), end; m != end; ++m)
+        places.emplace_back(number((*m)[1]), number((*m)[3]));
+    return places;
+}
+
+// Where PICKMENU_FIT moves a box onto the screen and the terminal's counts
+// shrink it, the clusters are still shown where the box then lies (its
+// rectangle and shadow), so that none of them stays on the screen.
+TEST(TextWidths, TheQuestionLiesInsideTheBoxAsItIsDrawn)
+{
+    const struct {
+        const char* name;
+        const char* centre_col;
+        int left;  // of the box as drawn, seven cells wide
+    } cases[] = {{"AtTheLeftEdge", "2", 0}, {"AtTheRightEdge", "77", 72}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal;
+        terminal.draw_as("🩷", "");  // tmux draws them not at all
+        Launch launch = pickmenu_launch(
+            {"12", c.centre_col, "1", "14", "P", "A", "B", "🩷🩷🩷🩷🩷🩷"});
+        launch.environment = {"LC_ALL=en_US.UTF-8", "PICKMENU_FIT=1"};
+        terminal.start(launch);
+        ASSERT_TRUE(read_until(terminal, 0, "B"));
+        settle(terminal);
+        EXPECT_EQ(terminal.cell(9, c.left).ch, static_cast<uint32_t>(U'╔'));
+        EXPECT_EQ(terminal.cell(9, c.left + 6).ch, static_cast<uint32_t>(U'╗'));
+        auto places = question_places(terminal.output());
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_EQ(places[0].first, 10);
+        EXPECT_GE(places[0].second, c.left);
+        EXPECT_LE(places[0].second + 4, c.left + 7);  // the shadow's column at most
+        EXPECT_TRUE(ends_with(terminal, "\r", 1));
+    }
+}
+
 // Keys typed among several answers act in order, and no answer is a key.
 TEST(TextWidths, KeysAmongSeveralAnswersActInOrder)
 {
