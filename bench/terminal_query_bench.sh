@@ -136,9 +136,9 @@ summarise() {
             n = count[figure]
             return n % 2 ? values[figure, (n + 1) / 2] : (values[figure, n / 2] + values[figure, n / 2 + 1]) / 2
         }
-        function line(label, figure,   n) {
+        function line(figure,   n) {
             n = sorted(figure)
-            if (n == 0) printf "%-24s %-36s %7s\n", label == "" ? name : "", figure, "-"
+            if (n == 0) printf "%-24s %-36s %7s\n", "", figure, "-"
             else printf "%-24s %-36s %7.3f %7.3f %7.3f\n", "", figure, values[figure, 1], median(figure), values[figure, n]
         }
         { codes[$2]++ }
@@ -151,14 +151,15 @@ summarise() {
         $1 == "unicode" { add("start to first paint, no question", $5 - $3) }
         END {
             print name
-            line("", "question to paint (replies read)")
-            line("", "start to first paint, question")
-            line("", "start to first paint, no question")
+            line("question to paint (replies read)")
+            line("start to first paint, question")
+            line("start to first paint, no question")
             if (count["start to first paint, question"] && count["start to first paint, no question"])
                 printf "%-24s %-36s %15.3f\n", "", "the question adds (medians)",
                     median("start to first paint, question") - median("start to first paint, no question")
             s = ""
             for (f in frames) s = s (s == "" ? "" : ", ") frames[f] " " f
+            if (s == "") s = "none"
             c = ""
             for (k in codes) c = c (c == "" ? "" : ", ") codes[k] " x " k
             printf "%-24s frames after the question: %s; exit codes: %s\n", "", s, c
