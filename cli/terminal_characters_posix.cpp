@@ -62,8 +62,10 @@ void ask_terminal_widths(int argc, char* const* argv)
     int answered = read_position_replies(cells, count, answer_bound_ms);
     for (int i = 0; i < answered; ++i)
         cells[i] -= col + 1;
-    if (frames > 0 && answered > 0)
+    if (frames > 0 && answered > 0) {
         frame_width_answered(cells[0]);
+        count_ambiguous_as(cells[0]);  // the frame's glyphs are of them
+    }
     if (answered > frames)
         count_clusters_as(asked + frames, cells + frames, answered - frames);
 }

@@ -9,3 +9,8 @@ int character_width(uint32_t code_point);
 // does: the hexagrams, the spacing marks that some take as zero-width, and
 // the characters of the newest Unicode version, which older tables lack.
 bool width_disputed(uint32_t code_point);
+
+// Whether the character is of East Asian Ambiguous width and one cell in
+// character_width: terminals set for Japanese, Chinese or Korean draw it in
+// two.
+bool width_ambiguous(uint32_t code_point);

@@ -42,3 +42,7 @@ int disputed_clusters(const char* const* texts, int text_count, Cluster* found, 
 // none going into the cell of the character before it. The clusters' bytes
 // must stay where they are; with a count of none, the table's counts again.
 void count_clusters_as(const Cluster* clusters, const int* cells, int count);
+
+// From here on the East Asian Ambiguous characters take `cells` (1 or 2),
+// as a terminal counts them that draws the frame's glyphs so.
+void count_ambiguous_as(int cells);

@@ -58,6 +58,7 @@ struct CountedCluster {
 };
 CountedCluster counted[most_clusters_counted];
 int counted_count = 0;
+int ambiguous_cells = 1;  // of the East Asian Ambiguous characters
 
 bool same_bytes(const char* text, const Cluster& cluster)
 {
@@ -266,6 +267,8 @@ const char* next_character(const char* text, Character& c)
         c.width = 0;
     } else {
         c.width = character_width(code_point);
+        if (ambiguous_cells == 2 && c.width == 1 && width_ambiguous(code_point))
+            c.width = 2;
         c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);
     }
     s += length;
@@ -330,6 +333,11 @@ int disputed_clusters(const char* const* texts, int text_count, Cluster* found, 
         }
     }
     return count_found;
+}
+
+void count_ambiguous_as(int cells)
+{
+    ambiguous_cells = cells == 2 ? 2 : 1;
 }
 
 void count_clusters_as(const Cluster* clusters, const int* cells, int count)

@@ -19,6 +19,9 @@ hexagrams and circled numbers above, the spacing combining marks (Mc, the
 Indic vowel signs among them), which some take as zero-width, and the
 characters new in this Unicode version, which terminals with older tables
 count as one cell or none.
+
+Ambiguous: the East Asian Ambiguous characters of one cell, which terminals
+set for Japanese, Chinese or Korean draw in two.
 """
 
 import os
@@ -89,6 +92,12 @@ def disputed(width, version):
     return [1 if cp in chosen else 0 for cp in range(len(width))]
 
 
+def ambiguous(width):
+    chosen = {cp for f in fields("EastAsianWidth.txt") if f[1] == "A"
+              for cp in code_points(f[0]) if width[cp] == 1}
+    return [1 if cp in chosen else 0 for cp in range(len(width))]
+
+
 def ranges(width, wanted):
     found = []
     cp = 0
@@ -126,6 +135,7 @@ def main():
     print(table("zero_width", ranges(width, 0)))
     print(table("double_width", ranges(width, 2)))
     print(table("disputed_width", ranges(disputed(width, version), 1)))
+    print(table("ambiguous_width", ranges(ambiguous(width), 1)))
     print("// clang-format on")
 
 

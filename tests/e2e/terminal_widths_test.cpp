@@ -412,6 +412,22 @@ TEST(TextWidths, TheFrameAndTheTextsAnsweredTogether)
     EXPECT_TRUE(ends_with(terminal, "\r", 1));
 }
 
+// A terminal that draws the frame's glyphs wide draws every ambiguous
+// character so: the texts' accented, Cyrillic and Greek letters count two.
+TEST(TextWidths, AWideFrameCountsTheTextsAmbiguousCharactersWide)
+{
+    PtyTerminal terminal;
+    for (const char* ambiguous : {"é", "П", "ρ", "±"})
+        terminal.draw_as(ambiguous, "全");
+    terminal.answer_with(as_wide_terminal);
+    start_text_menu(terminal, "café Пρ ±", {japanese});
+    Box box = text_box(13);
+    ASSERT_TRUE(terminal.wait_until([&] { return bar_across(terminal, box, 1); }));
+    settle(terminal);
+    EXPECT_EQ(frame_mismatches(terminal, box, ascii), "");
+    EXPECT_TRUE(ends_with(terminal, "\r", 1));
+}
+
 // Keys typed among several answers act in order, and no answer is a key.
 TEST(TextWidths, KeysAmongSeveralAnswersActInOrder)
 {
