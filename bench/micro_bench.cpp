@@ -8,6 +8,7 @@
 #include "popup/highlight.h"
 #include "popup/popup_layout.h"
 #include "popup/texts.h"
+#include "screen/text.h"
 #include "tests/unit/draw.h"
 #include "tests/unit/fake_screen.h"
 
@@ -22,6 +23,10 @@ const Words largest = {"12", "40", "1", "14", "Choose the build to run now",
                        "Size-optimised build", "Address sanitiser", "Thread sanitiser",
                        "Coverage", "Profile", "Cross build", "Documentation only"};
 // clang-format on
+
+// Texts in several writing systems, one with disputed characters.
+const Words mixed = {"12",         "40",       "1",    "14",        "Выбор", "日本語のメニュー",
+                     "हिन्दी भाषा", "Ελληνικά", "café", "䷀ I Ching"};
 
 // An argument list that lives as long as the benchmark uses it.
 struct Arguments {
@@ -43,6 +48,19 @@ void layout(benchmark::State& state, const Words* call)
         PopupLayout popup;
         compute_layout(popup, args.argc(), args.argv.data());
         benchmark::DoNotOptimize(popup);
+    }
+}
+
+// The search for characters whose cells the terminal is asked for, which
+// every box in a UTF-8 locale goes through: plain texts find none.
+void disputed_search(benchmark::State& state, const Words* call)
+{
+    Arguments args(*call);
+    Cluster found[most_clusters_counted];
+    for (auto _ : state) {
+        int count = disputed_clusters(args.argv.data() + title_argument,
+                                      args.argc() - title_argument, found, most_clusters_counted);
+        benchmark::DoNotOptimize(count);
     }
 }
 
@@ -144,6 +162,9 @@ void key_decoding(benchmark::State& state)
 
 BENCHMARK_CAPTURE(layout, sample, &sample);
 BENCHMARK_CAPTURE(layout, largest, &largest);
+BENCHMARK_CAPTURE(disputed_search, sample, &sample);
+BENCHMARK_CAPTURE(disputed_search, largest, &largest);
+BENCHMARK_CAPTURE(disputed_search, mixed, &mixed);
 BENCHMARK_CAPTURE(drawing, sample, &sample);
 BENCHMARK_CAPTURE(drawing, largest, &largest);
 BENCHMARK_CAPTURE(painting, sample, &sample);

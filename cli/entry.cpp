@@ -26,28 +26,36 @@ bool argument_count_valid(int argc)
     return argc >= 8 && argc <= 16;
 }
 
+bool place_box(PopupLayout& box, ScriptSettings& settings, int argc, char* const* argv)
+{
+    // Reset on every call: the tests and the fuzzer run the whole program many
+    // times in one process, and each run starts from the start values, as a
+    // new process does.
+    box = PopupLayout{};
+    compute_layout(box, argc, argv);
+    settings = script_settings(box.option_count);
+    if (lines_asked_for(screen_reader_running()) || lines_needed())
+        return false;
+    if (settings.numbers)
+        number_options(box);
+    if (settings.fit) {
+        int rows, cols;
+        screen_size(rows, cols);
+        fit_on_screen(box, rows, cols);
+    }
+    return true;
+}
+
 int pickmenu_main(int argc, char* const* argv)
 {
     if (!argument_count_valid(argc)) {
         write_standard_output(usage_text);
         return -2;
     }
-    // Reset on every call: the tests and the fuzzer run the whole program many
-    // times in one process, and each run starts from the start values, as a
-    // new process does.
-    popup = PopupLayout{};
-    compute_layout(popup, argc, argv);
-    const ScriptSettings settings = script_settings(popup.option_count);
+    ScriptSettings settings;
     char* const* texts = argv + title_argument;
-    if (lines_asked_for(screen_reader_running()) || lines_needed())
+    if (!place_box(popup, settings, argc, argv))
         return answer_by_lines(popup, settings, texts);
-    if (settings.numbers)
-        number_options(popup);
-    if (settings.fit) {
-        int rows, cols;
-        screen_size(rows, cols);
-        fit_on_screen(popup, rows, cols);
-    }
     draw_box(popup);
     draw_texts(popup, texts);
     return wait_for_choice(popup, settings, texts);

@@ -2,43 +2,17 @@
 
 #include <signal.h>
 
+#include "cli/terminal_characters_posix.h"
 #include "input/keyboard_posix.h"
-#include "input/script_settings.h"
 #include "screen/lines_posix.h"
 #include "screen/screen_posix.h"
 #include "screen/signals_posix.h"
 #include "screen/terminal_facts_posix.h"
 #include "screen/terminal_posix.h"
-#include "screen/text.h"
 
 namespace {
 
 bool held = false;
-bool frame_width_unknown = false;  // asked of the terminal before the first paint
-bool asking = false;               // the waits for its answer paint nothing
-
-// How long the terminal is given to answer: far more than any measured
-// (31 ms), and little to wait where nothing answers.
-constexpr int answer_bound_ms = 200;
-
-// The locale's set for the texts, and a frame it can show: UTF-8's double
-// lines, else the terminal's line-drawing set, else ASCII; unless the
-// script asks for one.
-void choose_characters()
-{
-    const CharacterSet set = locale_character_set();
-    set_text_character_set(set);
-    switch (frame_asked()) {
-    case FrameAsked::ascii: use_frame_glyphs(FrameGlyphs::ascii, LineDrawing{}); break;
-    case FrameAsked::unicode: break;
-    case FrameAsked::automatic:
-        if (set != CharacterSet::utf8)
-            use_frame_glyphs(FrameGlyphs::line_drawing, terminal_facts().line_drawing);
-        else
-            frame_width_unknown = east_asian_locale();
-        break;
-    }
-}
 
 void take_size()
 {
@@ -60,19 +34,8 @@ void take_back()
     take_lines_back();
 }
 
-// The first paint waits for the terminal to say how wide it draws the
-// frame, where it may be asked.
 void before_waiting()
 {
-    if (asking)
-        return;
-    if (frame_width_unknown) {
-        frame_width_unknown = false;
-        asking = true;
-        if (terminal_may_be_asked() && ask_frame_width())
-            frame_width_answered(read_position_reply(answer_bound_ms));
-        asking = false;
-    }
     flush_screen();
 }
 

@@ -52,6 +52,7 @@ set(PICKMENU_POSIX_SOURCES
   input/keyboard_posix.cpp
   input/clock_posix.cpp
   cli/terminal_hold_posix.cpp
+  cli/terminal_characters_posix.cpp
 )
 
 # Windows: with the core and the texts, in a library that its main links, so

@@ -214,7 +214,9 @@ struct Reply {
     uint8_t bytes[32];
     int length = 0;
     int identification_length = 0;  // its parameters, counted, not kept: xterm's are long
-    int column = 0;                 // of the first position report
+    int* columns = nullptr;         // of the position reports, in order
+    int most = 0;                   // that `columns` holds
+    int count = 0;                  // the reports that came
     bool ended = false;             // the identification came
 };
 
@@ -283,8 +285,8 @@ void take_reply_byte(Reply& reply, uint8_t byte)
             give_to_keys(reply);
         return;
     case ReplyShape::position:
-        if (reply.column == 0)
-            reply.column = col;
+        if (reply.count < reply.most)
+            reply.columns[reply.count++] = col;
         reply.length = 0;
         return;
     case ReplyShape::identification:
@@ -306,11 +308,13 @@ bool terminal_may_be_asked()
     return !wait_readable(keyboard.keys, 0);
 }
 
-int read_position_reply(int bound_ms)
+int read_position_replies(int* columns, int most, int bound_ms)
 {
     if (!keyboard.changed || !keyboard.keys_from_terminal)
         return 0;
     Reply reply;
+    reply.columns = columns;
+    reply.most = most;
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     for (int left = bound_ms; !reply.ended && left > 0;
@@ -325,7 +329,7 @@ int read_position_reply(int bound_ms)
             break;  // the next read finds the end again and says so
     }
     give_to_keys(reply);  // a reply cut off by the bound: its rest will follow it
-    return reply.column;
+    return reply.count;
 }
 
 void hold_keyboard()

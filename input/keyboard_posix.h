@@ -19,7 +19,8 @@ bool terminal_may_be_asked();
 // Reads the terminal's replies to a question just sent: position reports
 // (ESC [ row ; col R, the row 2 or more) up to the identification that
 // ends them (ESC [ ? ... c), for at most bound_ms. Keys typed before or
-// among them are kept as keys, in order; no reply ever is one. Returns
-// the column of the first position report, or 0 where none came. The
-// terminal sends its replies together, so nothing typed after them is read.
-int read_position_reply(int bound_ms);
+// among them are kept as keys, in order; no reply ever is one. The
+// reports' columns (from 1) go to `columns`, `most` at most; returns how
+// many came. The terminal sends its replies together, so nothing typed
+// after them is read.
+int read_position_replies(int* columns, int most, int bound_ms);

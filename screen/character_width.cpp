@@ -35,3 +35,13 @@ int character_width(uint32_t code_point)
         return 0;
     return in(double_width, code_point) ? 2 : 1;
 }
+
+bool width_disputed(uint32_t code_point)
+{
+    return code_point >= 0x900 && in(disputed_width, code_point);
+}
+
+bool width_ambiguous(uint32_t code_point)
+{
+    return code_point >= 0xA1 && in(ambiguous_width, code_point);
+}

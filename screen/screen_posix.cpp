@@ -10,6 +10,7 @@
 #include "screen/cp437.h"
 #include "screen/screen.h"
 #include "screen/signals_posix.h"
+#include "screen/text_length.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -76,7 +77,6 @@ struct Screen {
     bool in_line_drawing = false;              // the terminal is in it, or may be
     bool line_drawing_enabled = false;         // its enabling sent
     bool line_drawing_used = false;            // entered since the last release
-    int width_asked_col = -1;                  // where the frame's width was asked
 };
 
 Screen screen;
@@ -202,10 +202,7 @@ size_t glyph(uint32_t character, char* to, bool& line_drawn)
 
 void emit_text(const char* text)
 {
-    size_t length = 0;
-    while (text[length] != '\0')
-        ++length;
-    emit(text, length);
+    emit(text, text_length(text));
 }
 
 // Into the line-drawing set or out of it, where the terminal is not yet.
@@ -535,31 +532,24 @@ void use_frame_glyphs(FrameGlyphs frame, const LineDrawing& line_drawing)
         screen.frame = FrameGlyphs::ascii;
 }
 
-bool ask_frame_width()
+void ask_widths(int row, int col, const Cluster* shown, int count)
 {
-    if (screen.tty < 0 || !screen.drawn)
-        return false;
-    for (int r = 1; r < screen.rows; ++r) {
-        if (!screen.row_written[r])
-            continue;
-        int c = screen.written_from[r];
-        if (c + 2 >= screen.cols || !cells[r][c].written || !cells[r][c + 1].written)
-            continue;
-        static const char question[] = "\xe2\x95\x90\033[6n\033[c";  // a double line
-        move_to(r, c);
-        emit(question, sizeof question - 1);
-        send_output();
-        screen.terminal_row = screen.terminal_col = -1;  // the reply tells, but is not waited for
-        screen.width_asked_col = c;
-        return true;
+    if (screen.tty < 0)
+        return;
+    for (int i = 0; i < count; ++i) {
+        screen.terminal_row = screen.terminal_col = -1;  // where the last one left it is unknown
+        move_to(row, col);
+        emit(shown[i].bytes, static_cast<size_t>(shown[i].length));
+        emit("\033[6n", 4);
     }
-    return false;
+    emit("\033[c", 3);
+    send_output();
+    screen.terminal_row = screen.terminal_col = -1;  // the replies tell, but are not waited for
 }
 
-void frame_width_answered(int column)
+void frame_width_answered(int cells)
 {
-    if (screen.width_asked_col >= 0 && column - 1 - screen.width_asked_col >= 2 &&
-        screen.frame == FrameGlyphs::unicode)
+    if (cells >= 2 && screen.frame == FrameGlyphs::unicode)
         screen.frame = FrameGlyphs::ascii;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "screen/character_set.h"
 #include "screen/terminfo_posix.h"
+#include "screen/text.h"
 
 // The text screen on a terminal, a window onto all 256 x 256 positions. The
 // adapter keeps the cells the program wrote and what the terminal is known
@@ -14,15 +15,15 @@ void use_screen_descriptor(int fd, bool colours);
 // lines of UTF-8. The line-drawing set comes from the terminal's entry;
 // a glyph it lacks is drawn in ASCII.
 void use_frame_glyphs(FrameGlyphs frame, const LineDrawing& line_drawing);
-// Before the first paint: has the terminal show one of the frame's glyphs
-// inside the box, on a row below the first (where a position report cannot
-// pass for a key), and report where its cursor then stands (ESC [ 6 n),
-// then identify itself (ESC [ c), whose answer ends the replies. False,
-// and nothing sent, where no such cell of the box is on the screen.
-bool ask_frame_width();
-// The column (from 1) the terminal reported: where the glyph took two
-// cells, the frame is drawn in ASCII so that the box keeps its size.
-void frame_width_answered(int column);
+// Before the box is drawn: has the terminal show each of the clusters in
+// turn at (row, col), which the box will cover, and after each report where
+// its cursor then stands (ESC [ 6 n); then identify itself (ESC [ c), whose
+// answer ends the replies. The row is never the first: there a position
+// report could pass for a key.
+void ask_widths(int row, int col, const Cluster* shown, int count);
+// The cells the terminal gave a frame glyph: where two, the frame is drawn
+// in ASCII so that the box keeps its size.
+void frame_width_answered(int cells);
 void set_screen_size(int rows, int cols);  // 25 by 80 until told
 void release_screen();                     // flushes, then leaves the colours reset
 // From a signal handler: the colours reset and the cursor parked, no flush,

@@ -24,3 +24,25 @@ void write_plain_text(const char* text);
 // single_byte sets 80h-9Fh), and what is not a character of the set, show
 // as '?'.
 void set_text_character_set(CharacterSet set);
+
+// One character of a text and what goes with it, as its bytes there.
+struct Cluster {
+    const char* bytes;
+    int length;
+};
+constexpr int most_clusters_counted = 32;
+
+// The clusters of the texts that terminals count in other cells than
+// text_width does (UTF-8 texts only, none counted yet): each once, in the
+// order found, `most` at most. Returns how many.
+int disputed_clusters(const char* const* texts, int text_count, Cluster* found, int most);
+
+// From here on text_width and put_text give each cluster the cells the
+// terminal counted (0 to 2; any other count keeps the table's), one counted
+// none going into the cell of the character before it. The clusters' bytes
+// must stay where they are; with a count of none, the table's counts again.
+void count_clusters_as(const Cluster* clusters, const int* cells, int count);
+
+// From here on the East Asian Ambiguous characters take `cells` (1 or 2),
+// as a terminal counts them that draws the frame's glyphs so.
+void count_ambiguous_as(int cells);

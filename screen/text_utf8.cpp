@@ -51,6 +51,113 @@ int combining_length_at(const unsigned char* s)
     return length > 0 && shown && character_width(code_point) == 0 ? length : 0;
 }
 
+// The clusters whose cells the terminal was asked for, and its counts.
+struct CountedCluster {
+    Cluster cluster;
+    int cells;
+};
+CountedCluster counted[most_clusters_counted];
+int counted_count = 0;
+int ambiguous_cells = 1;  // of the East Asian Ambiguous characters
+
+bool same_bytes(const char* text, const Cluster& cluster)
+{
+    for (int i = 0; i < cluster.length; ++i)
+        if (text[i] != cluster.bytes[i])
+            return false;  // a text's NUL differs from every byte of a cluster
+    return true;
+}
+
+// The terminal's count for the cluster of `length` bytes at `text`; -1
+// where it was not asked.
+int counted_cells(const char* text, int length)
+{
+    for (int i = 0; i < counted_count; ++i)
+        if (counted[i].cluster.length == length && same_bytes(text, counted[i].cluster))
+            return counted[i].cells;
+    return -1;
+}
+
+// A cluster at `s` that the terminal counts none: its length, or 0.
+int counted_none_at(const unsigned char* s)
+{
+    for (int i = 0; i < counted_count; ++i)
+        if (counted[i].cells == 0 &&
+            same_bytes(reinterpret_cast<const char*>(s), counted[i].cluster))
+            return counted[i].cluster.length;
+    return 0;
+}
+
+// Takes the zero-width characters at `s` into the character's combining
+// bytes, `count` of them taken so far; with `as_terminal`, also the
+// clusters the terminal counts none. Returns what follows them.
+const unsigned char* take_combining(const unsigned char* s, Character& c, int& count,
+                                    bool as_terminal)
+{
+    for (int n; (n = combining_length_at(s)) > 0 || (as_terminal && (n = counted_none_at(s)) > 0);
+         ++count) {
+        // Only while none was left out, so that the bytes stay one run.
+        if (count < most_combining &&
+            c.combining + c.combining_length == reinterpret_cast<const char*>(s))
+            c.combining_length += n;
+        s += n;
+    }
+    return s;
+}
+
+bool emoji_modifier(uint32_t code_point)
+{
+    return code_point >= 0x1F3FB && code_point <= 0x1F3FF;
+}
+
+// An emoji modifier right after the character and all that went with it,
+// which some terminals draw in the character's cells: taken into its
+// combining bytes, with what goes with the modifier. False where none.
+bool join_modifier(Character& c, const unsigned char*& after, int& count)
+{
+    uint32_t code_point;
+    if (c.combining + c.combining_length != reinterpret_cast<const char*>(after))
+        return false;
+    int length = decode_utf8(after, code_point);
+    if (length == 0 || !emoji_modifier(code_point))
+        return false;
+    c.combining_length += length;
+    ++count;
+    after = take_combining(after + length, c, count, false);
+    return true;
+}
+
+void take_cells(Character& c, int cells)
+{
+    c.width = cells;
+    c.cell = (c.cell & ~left_half) | (cells == 2 ? left_half : 0);
+}
+
+// The character at `text` as the terminal counts it, where it was asked:
+// its cells, a modifier drawn with it, and after it the clusters it counts
+// none. Returns what follows.
+const unsigned char* as_counted(const char* text, Character& c, const unsigned char* after,
+                                int& count)
+{
+    Character joined = c;
+    const unsigned char* joined_end = after;
+    int joined_count = count;
+    int cells = -1;
+    if (join_modifier(joined, joined_end, joined_count))
+        cells = counted_cells(text,
+                              static_cast<int>(joined.combining + joined.combining_length - text));
+    if (cells >= 0) {
+        c = joined;
+        after = joined_end;
+        count = joined_count;
+    } else {
+        cells = counted_cells(text, static_cast<int>(c.combining + c.combining_length - text));
+    }
+    if (cells >= 0)
+        take_cells(c, cells);
+    return c.width > 0 ? take_combining(after, c, count, true) : after;
+}
+
 CharacterSet texts_set = CharacterSet::utf8;
 
 bool within(unsigned char byte, unsigned char first, unsigned char last)
@@ -160,17 +267,40 @@ const char* next_character(const char* text, Character& c)
         c.width = 0;
     } else {
         c.width = character_width(code_point);
+        if (ambiguous_cells == 2 && c.width == 1 && width_ambiguous(code_point))
+            c.width = 2;
         c.cell = unicode_character | code_point | (c.width == 2 ? left_half : 0);
     }
     s += length;
     c.combining = reinterpret_cast<const char*>(s);
     c.combining_length = 0;
-    for (int n, count = 0; c.width > 0 && (n = combining_length_at(s)) > 0; ++count) {
-        s += n;
-        if (count < most_combining)
-            c.combining_length += n;
-    }
+    if (c.width == 0)
+        return c.combining;
+    int count = 0;
+    s = take_combining(s, c, count, false);
+    if (counted_count > 0 && (c.cell & unicode_character))
+        s = as_counted(text, c, s, count);
     return reinterpret_cast<const char*>(s);
+}
+
+bool holds_emoji_selector(const Character& c)
+{
+    for (int i = 0; i + 2 < c.combining_length; ++i)
+        if (c.combining[i] == '\xef' && c.combining[i + 1] == '\xb8' &&
+            c.combining[i + 2] == '\x8f')
+            return true;
+    return false;
+}
+
+// Whether terminals count the cluster of `c` otherwise than the table: a
+// character of a disputed class, one drawn as an emoji by the selector
+// after it (U+FE0F), or one with an emoji modifier.
+bool disputed(Character& c, const unsigned char*& after, int& count)
+{
+    if (!(c.cell & unicode_character) || c.width == 0)
+        return false;
+    return join_modifier(c, after, count) || width_disputed(c.cell & 0x1FFFFF) ||
+           (c.width == 1 && holds_emoji_selector(c));
 }
 
 }  // namespace
@@ -178,6 +308,49 @@ const char* next_character(const char* text, Character& c)
 void set_text_character_set(CharacterSet set)
 {
     texts_set = set;
+}
+
+int disputed_clusters(const char* const* texts, int text_count, Cluster* found, int most)
+{
+    int count_found = 0;
+    for (int t = 0; t < text_count && texts_set == CharacterSet::utf8; ++t) {
+        for (const char* text = texts[t]; *text != '\0';) {
+            if (static_cast<unsigned char>(text[0]) < 0x80 &&
+                static_cast<unsigned char>(text[1]) < 0x80) {
+                ++text;  // ASCII, with nothing after it to go with it
+                continue;
+            }
+            Character c;
+            const char* start = text;
+            const unsigned char* after =
+                reinterpret_cast<const unsigned char*>(next_character(text, c));
+            int count = 0;
+            bool asked = disputed(c, after, count);
+            text = reinterpret_cast<const char*>(after);
+            if (!asked)
+                continue;
+            Cluster cluster{start, static_cast<int>(c.combining + c.combining_length - start)};
+            bool again = false;
+            for (int i = 0; i < count_found && !again; ++i)
+                again = found[i].length == cluster.length && same_bytes(start, found[i]);
+            if (!again && count_found < most)
+                found[count_found++] = cluster;
+        }
+    }
+    return count_found;
+}
+
+void count_ambiguous_as(int cells)
+{
+    ambiguous_cells = cells == 2 ? 2 : 1;
+}
+
+void count_clusters_as(const Cluster* clusters, const int* cells, int count)
+{
+    counted_count = 0;
+    for (int i = 0; i < count && counted_count < most_clusters_counted; ++i)
+        if (cells[i] >= 0 && cells[i] <= 2)
+            counted[counted_count++] = CountedCluster{clusters[i], cells[i]};
 }
 
 int text_width(const char* text)

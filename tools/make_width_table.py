@@ -13,6 +13,15 @@ as emoji by default, but the regional indicators, two of which make one flag
 two cells wide; also the circled numbers on black squares and the hexagram
 symbols, which terminals and the C library draw in two cells whatever their
 East Asian Width. One cell: the rest. Controls never reach the table's users.
+
+Disputed: the characters terminals count in other cells than these: the
+hexagrams and circled numbers above, the spacing combining marks (Mc, the
+Indic vowel signs among them), which some take as zero-width, and the
+characters new in this Unicode version, which terminals with older tables
+count as one cell or none.
+
+Ambiguous: the East Asian Ambiguous characters of one cell, which terminals
+set for Japanese, Chinese or Korean draw in two.
 """
 
 import os
@@ -74,6 +83,21 @@ def widths():
     return width
 
 
+def disputed(width, version):
+    newest = ".".join(version.split(".")[:2])
+    marks = {cp for cp, cat in general_categories().items() if cat == "Mc"}
+    new = {cp for f in fields("DerivedAge.txt") if f[1] == newest
+           for cp in code_points(f[0]) if width[cp] > 0}
+    chosen = marks | new | set(range(0x3248, 0x3250)) | set(range(0x4DC0, 0x4E00))
+    return [1 if cp in chosen else 0 for cp in range(len(width))]
+
+
+def ambiguous(width):
+    chosen = {cp for f in fields("EastAsianWidth.txt") if f[1] == "A"
+              for cp in code_points(f[0]) if width[cp] == 1}
+    return [1 if cp in chosen else 0 for cp in range(len(width))]
+
+
 def ranges(width, wanted):
     found = []
     cp = 0
@@ -110,6 +134,8 @@ def main():
     print("// clang-format off")
     print(table("zero_width", ranges(width, 0)))
     print(table("double_width", ranges(width, 2)))
+    print(table("disputed_width", ranges(disputed(width, version), 1)))
+    print(table("ambiguous_width", ranges(ambiguous(width), 1)))
     print("// clang-format on")
 
 

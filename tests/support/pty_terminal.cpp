@@ -419,7 +419,7 @@ void PtyTerminal::take_output(const char* bytes, size_t length)
 {
     auto feed = [this](const std::string& part) {
         output_ += part;
-        vterm_input_write(vt_, part.data(), part.size());
+        emulate(part);
     };
     if (!syncing_) {
         feed(std::string(bytes, length));
@@ -441,6 +441,26 @@ void PtyTerminal::take_output(const char* bytes, size_t length)
     held_.erase(0, held_.size() - keep);
 }
 
+void PtyTerminal::emulate(const std::string& part)
+{
+    std::string bytes = drawing_held_ + part;
+    drawing_held_.clear();
+    size_t keep = 0;
+    for (const auto& [from, to] : drawn_as_) {
+        for (size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+            bytes.replace(at, from.size(), to);
+        // Keep back what may be the start of one cut by the read.
+        for (size_t k = std::min(from.size() - 1, bytes.size()); k > keep; --k)
+            if (bytes.compare(bytes.size() - k, k, from, 0, k) == 0) {
+                keep = k;
+                break;
+            }
+    }
+    drawing_held_ = bytes.substr(bytes.size() - keep);
+    bytes.resize(bytes.size() - keep);
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+}
+
 void PtyTerminal::sync()
 {
     if (master_ < 0)
@@ -454,7 +474,7 @@ void PtyTerminal::sync()
     if (!synced_) {
         syncing_ = false;
         output_ += held_;
-        vterm_input_write(vt_, held_.data(), held_.size());
+        emulate(held_);
         held_.clear();
     }
 }

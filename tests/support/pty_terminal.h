@@ -89,6 +89,13 @@ public:
     {
         answer_ = std::move(answer);
     }
+    // The emulator draws the program's `from` as `to`, so that it counts
+    // `from` in the cells `to` takes: a terminal that draws a hexagram in
+    // one cell, say, or a vowel sign in none. Its answers count so too.
+    void draw_as(const std::string& from, const std::string& to)
+    {
+        drawn_as_.emplace_back(from, to);
+    }
     // Bytes typed or answered that nobody read: what the next reader would get.
     int unread_input() const;
 
@@ -137,6 +144,8 @@ private:
     void pump(int timeout_ms, bool writable = false);
     void make_emulator();
     void take_output(const char* bytes, size_t length);
+    // The program's output into the emulator, drawn as draw_as says.
+    void emulate(const std::string& bytes);
     void take_status(int status);
     void drain_after_exit();
     void kill_all();
@@ -168,6 +177,8 @@ private:
     bool synced_ = false;
     std::string report_bytes_;
     std::function<std::string(const std::string&)> answer_;
+    std::vector<std::pair<std::string, std::string>> drawn_as_;
+    std::string drawing_held_;  // what may begin a `from` of drawn_as_
     termios termios_before_{};
     termios termios_after_{};
 };
