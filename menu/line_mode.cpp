@@ -167,7 +167,7 @@ constexpr int cancelled = -1, wrong = 0;
 
 // The status the answer ends the menu with: an option (the start option for
 // nothing but blanks), cancelled, or wrong, on which the menu asks again.
-int answer_status(const Answer& answer, int option_count, int16_t default_option)
+int answer_status(const Answer& answer, int option_count, int default_option)
 {
     if (answer.dropped > 0)
         return wrong;
