@@ -17,8 +17,8 @@
 # that asks nothing, where given), and whether the box came out closed,
 # every row's right border in one column: read back from xterm's screen
 # (its dump-svg action, bound to F12, one element a cell), tmux's grid
-# (copy mode's cursor at each row's end) and screen's hardcopy (a byte a
-# cell); VTE is not read back.
+# (copy mode's cursor at each row's end), screen's hardcopy (a byte a cell)
+# and, for VTE, the pixels of Xvfb's frame buffer (bench/frame_buffer_box.py).
 # Prints figures; exits 0 whatever they are, 77 where a tool is missing.
 # Usage: bench/terminal_query_bench.sh [PICKMENU] [RUNS]   (build/pickmenu, 20)
 #        bench/terminal_query_bench.sh --clusters [PICKMENU] [RUNS] [OLD-PICKMENU]
@@ -29,6 +29,7 @@ if [ "${1:-}" = --clusters ]; then
     shift
 fi
 pickmenu=$(realpath "${1:-build/pickmenu}")
+bench=$(dirname "$(realpath "$0")")
 runs=${2:-20}
 old=
 if [ -n "${3:-}" ]; then
@@ -40,9 +41,9 @@ if [ ! -x "$pickmenu" ]; then
     echo "no program at $pickmenu: build it first (cmake --build build --target pickmenu)"
     exit 2
 fi
-for tool in Xvfb xterm xdotool strace; do
+for tool in Xvfb xterm xdotool strace ${clusters:+python3}; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (Debian: xvfb, xterm, xdotool, strace)"
+        echo "SKIP: $tool is not installed (Debian: xvfb, xterm, xdotool, strace, python3)"
         exit 77
     fi
 done
@@ -62,7 +63,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$work" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
@@ -371,6 +372,13 @@ read_back() {
                 sleep 0.01
             done
             [ -s "$dir/hardcopy$n" ] && hardcopy_frame_cells "$dir/hardcopy$n" ;;
+        pixels)
+            sleep 0.3 # VTE draws at its next frame
+            xdotool getwindowgeometry --shell "$window" | tr '\n' ' ' | {
+                read -r _ x y width height _
+                python3 "$bench/frame_buffer_box.py" "$work/Xvfb_screen0" "${x#X=}" "${y#Y=}" \
+                    "${width#WIDTH=}" "${height#HEIGHT=}" 80 25
+            } ;;
         esac >"$dir/frame$n.$reader"
     done
 }
@@ -399,10 +407,6 @@ run_menu() {
 # What the looks at the screen found, a line a program and reader.
 print_boxes() {
     local dir=$1 n=$2 mode reader what
-    if [ -z "$readers" ]; then
-        printf '%-24s box: not read back (no way found to read this terminal'\''s screen)\n' ""
-        return
-    fi
     for mode in look look-old; do
         [ "$mode" = look-old ] && [ -z "$old" ] && continue
         n=$((n + 1))
@@ -411,6 +415,7 @@ print_boxes() {
             xterm) what="xterm's screen (dump-svg)" ;;
             tmux) what="tmux's grid (copy mode)" ;;
             screen) what="screen's hardcopy" ;;
+            pixels) what="its pixels (Xvfb's frame buffer)" ;;
             esac
             printf '%-24s box, %s, %s: %s\n' "" "$([ "$mode" = look ] && echo this program || echo old program)" \
                 "$what" "$(box_closed "$dir/frame$n.$reader")"
@@ -437,7 +442,7 @@ measure() {
     if [ -z "$window" ]; then
         echo "$name: no window; it said: $(head -c 300 "$dir/terminal.log")"
     else
-        xdotool windowfocus --sync "$window"
+        xdotool windowfocus --sync "$window" 2>/dev/null
         sleep 0.5 # the terminal settles before the first menu
         local n=0 mode
         for _ in $(seq 1 "$runs"); do
@@ -491,7 +496,7 @@ printf '%-24s %-36s %7s %7s %7s\n' terminal figure min median max
 # F12 writes the screen as SVG into the folder xterm started in.
 xterm_command=(xterm -u8 -geometry 80x25 -xrm 'XTerm.vt100.translations: #override <Key>F12: dump-svg()')
 xterm=xterm-$(xterm -version | sed 's/[^0-9]//g')
-readers=xterm measure "$xterm" "${xterm_command[@]}" -title "menus-$xterm" -e sh "$work/menus.sh"
+readers="xterm pixels" measure "$xterm" "${xterm_command[@]}" -title "menus-$xterm" -e sh "$work/menus.sh"
 # Ambiguous characters two cells wide: answered so, the frame is ASCII.
 [ -z "$clusters" ] && readers=xterm measure "$xterm-cjk_width" "${xterm_command[@]}" -cjk_width \
     -title "menus-$xterm-cjk_width" -e sh "$work/menus.sh"
@@ -501,8 +506,8 @@ for terminal in sakura lxterminal; do
     command -v "$terminal" >/dev/null 2>&1 || continue
     name="$terminal-vte-${vte:-unknown}"
     case $terminal in
-    sakura) readers= measure "$name" sakura -c 80 -r 25 -t "menus-$name" -e sh "$work/menus.sh" ;;
-    lxterminal) readers= measure "$name" lxterminal --geometry=80x25 --title="menus-$name" -e sh "$work/menus.sh" ;;
+    sakura) readers=pixels measure "$name" sakura -c 80 -r 25 -t "menus-$name" -e sh "$work/menus.sh" ;;
+    lxterminal) readers=pixels measure "$name" lxterminal --geometry=80x25 --title="menus-$name" -e sh "$work/menus.sh" ;;
     esac
 done
 
