@@ -54,11 +54,14 @@ void ask_terminal_widths(int argc, char* const* argv)
     // The five cells about the centre the call names, on the title's row,
     // lie inside the box however the terminal counts the texts (the
     // narrowest box is seven cells), also where it is moved onto the screen:
-    // its rows do not depend on the texts' widths.
+    // its rows do not depend on the texts' widths. Where that centre is off
+    // the screen, the moved box's, which a box made wider still covers.
     compute_layout(called, argc, argv);
-    int row = box.top + 1, col = called.center_col - 2;
     int rows, cols;
     screen_size(rows, cols);
+    int row = box.top + 1, col = called.center_col - 2;
+    if (col < 0 || col + 4 >= cols)
+        col = box.center_col - 2;
     if (row < 1 || row >= rows || col < 0 || col + 4 >= cols || !terminal_may_be_asked())
         return;
     ask_widths(row, col, asked, count);

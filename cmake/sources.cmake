@@ -20,12 +20,15 @@ set(PICKMENU_CORE_SOURCES
 )
 
 # What terminals and consoles bring: UTF-8 texts measured and written in the
-# cells they take, key sequences turned into scan codes, a command line into
-# arguments, and whether NO_COLOR turns the colours off. DOS needs only the
-# command line, in its runtime: its keys and texts come in the PC's own codes
-# (screen/text_cp437.cpp), and its screen always has colours.
+# cells they take, the line mode's words in every language, key sequences
+# turned into scan codes, a command line into arguments, and whether NO_COLOR
+# turns the colours off. DOS needs only the command line, in its runtime: its
+# keys and texts come in the PC's own codes (screen/text_cp437.cpp), its words
+# in the languages code page 437 shows (menu/catalogue_cp437.cpp), and its
+# screen always has colours.
 set(PICKMENU_TEXT_SOURCES
   cli/split_command_line.cpp
+  menu/catalogue.cpp
   screen/text_utf8.cpp
   screen/character_width.cpp
   screen/utf8.cpp
@@ -84,7 +87,7 @@ set(PICKMENU_DOS_SOURCES
   screen/screen_dos.cpp
   screen/lines_dos.cpp
   screen/cp437.cpp
-  screen/utf8.cpp
+  menu/catalogue_cp437.cpp
   input/keyboard_dos.cpp
   input/clock_dos.cpp
   input/calendar_seconds.cpp

@@ -399,11 +399,6 @@ void write_words(const char*, size_t)
     FUZZ_REQUIRE(false);
 }
 
-bool words_shown(const char*)
-{
-    return true;
-}
-
 bool screen_reader_running()
 {
     return false;

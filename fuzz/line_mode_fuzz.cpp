@@ -167,11 +167,6 @@ void write_words(const char* words, size_t length)
     write_lines(words, length);
 }
 
-bool words_shown(const char*)
-{
-    return true;
-}
-
 bool screen_reader_running()
 {
     return false;

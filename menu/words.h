@@ -23,13 +23,15 @@ struct Words {
     const char* time_up;
 };
 
-extern const Words catalogue[];
-extern const int catalogue_size;  // English first
+// The languages that this platform's program carries, English first: each
+// one whose every character the platform shows (menu/catalogue.cpp,
+// menu/catalogue_cp437.cpp).
+extern const Words* const catalogue;
+extern const int catalogue_size;
 
 // The form of a noun for `count` (1 or more): 0 one, 1 a few, 2 many.
 int plural_form(Plural plural, long count);
 
 // The words for a locale name ("fr_FR.UTF-8", "de", "pt-BR", "C", or
-// nullptr): its language's where the table has them and the platform
-// shows every character of them, English otherwise.
+// nullptr): its language's where the catalogue has them, English otherwise.
 const Words& words_for(const char* locale);

@@ -17,7 +17,6 @@ bool screen_reader_running();
 // on a character's last byte.
 void write_lines(const char* bytes, size_t length);
 
-// The program's own words, UTF-8, written in the terminal's character set;
-// words_shown says whether that set has every character of them.
+// The program's own words, UTF-8, written in the terminal's character set,
+// which has every character of them (menu/words.h).
 void write_words(const char* words, size_t length);
-bool words_shown(const char* words);

@@ -46,8 +46,8 @@ void write_lines(const char* bytes, size_t length)
     dos_write(handle, bytes, length);
 }
 
-// The words come in UTF-8 and go out in code page 437; a language with a
-// character the code page lacks is not chosen (words_shown).
+// The words come in UTF-8 and go out in code page 437, which has every
+// character of the languages the program carries.
 void write_words(const char* words, size_t length)
 {
     char bytes[64];
@@ -67,17 +67,4 @@ void write_words(const char* words, size_t length)
     }
     if (used > 0)
         write_lines(bytes, used);
-}
-
-bool words_shown(const char* words)
-{
-    const unsigned char* at = reinterpret_cast<const unsigned char*>(words);
-    while (*at != 0) {
-        uint32_t code_point = 0;
-        int taken = decode_utf8(at, code_point);
-        if (taken == 0 || unicode_to_cp437(code_point) < 0)
-            return false;
-        at += taken;
-    }
-    return true;
 }

@@ -76,11 +76,6 @@ void write_words(const char* words, size_t length)
     write_lines(words, length);
 }
 
-bool words_shown(const char*)
-{
-    return true;
-}
-
 void release_lines()
 {
     if (!line_open() || released)

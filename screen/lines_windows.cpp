@@ -57,12 +57,8 @@ void write_lines(const char* bytes, size_t length)
     }
 }
 
+// The console takes UTF-16: every character of every language.
 void write_words(const char* words, size_t length)
 {
     write_lines(words, length);
-}
-
-bool words_shown(const char*)
-{
-    return true;  // the console takes UTF-16, every character
 }

@@ -473,6 +473,24 @@ TEST(TextWidths, TheQuestionLiesInsideTheBoxAsItIsDrawn)
     }
 }
 
+// A box the call centres off the screen, moved onto it: the frame is
+// still asked, inside the box as drawn.
+TEST(FrameWidth, ABoxMovedOntoTheScreenIsAsked)
+{
+    PtyTerminal terminal;
+    terminal.answer_with(as_wide_terminal);
+    Launch launch = pickmenu_launch({"12", "79", "1", "14", "Pick one", "Alpha", "Beta", "Gamma"});
+    launch.environment = {japanese, "PICKMENU_FIT=1"};
+    terminal.start(launch);
+    ASSERT_TRUE(gamma_shown(terminal));
+    settle(terminal);
+    auto places = question_places(terminal.output());
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0], std::make_pair(10, 71));
+    EXPECT_EQ(frame_mismatches(terminal, Box{9, 7, 73, 12}, ascii), "");
+    EXPECT_TRUE(ends_with(terminal, "\r", 1));
+}
+
 // Keys typed among several answers act in order, and no answer is a key.
 TEST(TextWidths, KeysAmongSeveralAnswersActInOrder)
 {

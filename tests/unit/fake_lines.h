@@ -9,8 +9,5 @@ std::string written();
 int writes();  // write_lines calls so far
 // What screen_reader_running says; reset makes it false.
 void set_screen_reader(bool running);
-// Words only where code page 437 has every character, as on DOS; reset
-// shows every word.
-void show_only_cp437(bool only);
 
 }  // namespace fake_lines

@@ -153,20 +153,6 @@ TEST(Words, TheLocaleNameChoosesTheLanguage)
     }
 }
 
-// Where the platform's character set lacks a character of a language's
-// words (DOS: code page 437), English instead.
-TEST(Words, ALanguageTheCharacterSetCannotShowGivesEnglish)
-{
-    fake_lines::reset();
-    fake_lines::show_only_cp437(true);
-    std::string chosen;
-    for (const char* locale :
-         {"en", "fr", "de", "es", "it", "pt", "nl", "pl", "ru", "ja", "zh", "ko"})
-        chosen += std::string(words_for(locale).language) + " ";
-    EXPECT_EQ(chosen, "en fr de es it pt nl en en en en en ");
-    fake_lines::reset();
-}
-
 // The whole program's lines for the locale variables given, a wrong answer
 // and then 2.
 std::string session(const std::vector<std::pair<std::string, std::string>>& environment)
