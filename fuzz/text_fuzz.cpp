@@ -12,7 +12,8 @@
 // code points found by trying every length and encoding them back, widths
 // by a walk over the whole table. Checked: the cells and their combining characters, the
 // width, and that nothing a terminal would take as a control is ever sent;
-// and the same text written whole as the line mode writes it.
+// and the same text written whole as the line mode writes it; then with its
+// disputed clusters counted as a terminal might.
 
 namespace {
 
@@ -225,5 +226,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lines.clear();
     write_plain_text(text.get());
     FUZZ_REQUIRE(lines == model_plain(plain));
+
+    // The disputed clusters given counts a terminal could answer (any, as
+    // the text's bytes make them): the width still is the cells written,
+    // and nothing sent is a control.
+    const char* texts[] = {text.get()};
+    Cluster clusters[most_clusters_counted];
+    int counts[most_clusters_counted];
+    int found = disputed_clusters(texts, 1, clusters, most_clusters_counted);
+    for (int i = 0; i < found; ++i)
+        counts[i] = static_cast<unsigned char>(clusters[i].bytes[clusters[i].length - 1]) % 4;
+    count_clusters_as(clusters, counts, found);
+    written.clear();
+    cursor_col = 0;
+    put_text(0, 0, 0x1E, text.get());
+    int cells = text_width(text.get());
+    count_clusters_as(nullptr, nullptr, 0);
+    FUZZ_REQUIRE(static_cast<int>(written.size()) == cells);
+    for (const Cell& cell : written) {
+        if (cell.character & unicode_character)
+            FUZZ_REQUIRE(!control(cell.character & 0x1FFFFF));
+        for (size_t at = 0; at < cell.combining.size();) {
+            uint32_t cp;
+            int n = model_decode(cell.combining, at, cp);
+            FUZZ_REQUIRE(n > 0 && !control(cp) && !left_out(cp));
+            at += static_cast<size_t>(n);
+        }
+    }
     return 0;
 }
