@@ -34,11 +34,6 @@ void take_back()
     take_lines_back();
 }
 
-void before_waiting()
-{
-    flush_screen();
-}
-
 void act_on(int sig)
 {
     if (sig == SIGCONT) {
@@ -73,7 +68,7 @@ void hold_terminal()
     int picture = chosen_terminal().picture;
     use_screen_descriptor(picture, picture < 0 || colours);
     choose_characters();
-    catch_terminal_signals({before_waiting, act_on, give_back_at_once});
+    catch_terminal_signals({flush_screen, act_on, give_back_at_once});
     take_back();
     act_on_signals();  // a background job stops before it draws
 }

@@ -58,7 +58,7 @@ struct Screen {
     // leaves goes before the row it reaches, for screen readers that speak
     // the newest output.
     uint32_t dirty_since[side]{};
-    uint32_t changes = 0;
+    uint32_t changes = 0;           // the last such time given, counted in changes
     bool row_written[side]{};       // rows that hold written cells: a repaint reads no other
     uint8_t written_from[side]{};   // the first column of each such row's span
     uint8_t written_to[side]{};     // its last
