@@ -149,17 +149,18 @@ finish_case() {
 }
 
 # run_case NAME WAIT_FOR COMMAND [KEY...]
-# A case whose batch file never got to its end is run once more: under load
-# wine can miss a key, or start the program late. A wrong answer from a batch
-# file that ran to its end is never run again.
+# A case whose batch file never got to its end, or whose console dump is
+# missing, is run once more: under load wine can miss a key, start a program
+# late or lose one. A wrong answer from a case that ran whole is never run
+# again.
 run_case() {
     local attempt
     for attempt in 1 2; do
         start_case "$1" "$2" "$3"
         send_keys "${@:4}"
         finish_case
-        [ -e "$case_dir/done" ] && return 0
-        echo "note: $1: the batch file did not get to its end in attempt $attempt"
+        [ -e "$case_dir/done" ] && [ -e "$case_dir/attributes" ] && return 0
+        echo "note: $1: the batch file did not run whole in attempt $attempt"
     done
 }
 
